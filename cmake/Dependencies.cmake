@@ -1,0 +1,18 @@
+# Everything here is a Debian package of packages.txt; nothing is downloaded.
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+find_package(glm REQUIRED)
+find_package(fmt REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(tsl-ordered-map REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(CURL REQUIRED)
+find_package(GTest REQUIRED)
+
+pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
+pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(OpenAl REQUIRED IMPORTED_TARGET openal)
+pkg_check_modules(FreeType REQUIRED IMPORTED_TARGET freetype2)
