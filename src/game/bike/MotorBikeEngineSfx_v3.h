@@ -1,0 +1,97 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+
+namespace KQ {
+
+enum class StateEngineV3 {
+    IDLE,
+    ACCELERATING_GROUND,
+    BRAKING_GROUND,
+    ACCELERATING_AIR,
+    ACCELERATING_AIR_START,
+    BRAKING_AIR,
+    MAX_SPEED,
+    TAIL,
+};
+
+/// The sound of a vehicle: an engine made of a few rev clips that are started part-way, bent and played backwards,
+/// and the one-off sounds of landing, braking, boosting and crashing.
+class MotorBikeEngineSfx_v3 : public engine::Component {
+public:
+    using Source = engine::Ref<engine::AudioSource>;
+
+    Source _engine_idle, _engine_upGround, _engine_upAir, _engine_max, _ruptureRpmAs;
+    Source _engine_downLong;  ///< holds rising revs, and is played backwards
+    Source _engine_downShort;
+    Source _crackBones, _landing, _braking, _boost, _boostLoop, _outFuelAs;
+    std::vector<Source> _quickGaz;  ///< throttle blips
+    engine::ClipSet _boosts;
+    std::map<std::string, engine::ClipSet> _landingClipsByGround;  ///< by the names of GroundTypesSfx
+    std::map<std::string, engine::ClipPtr> _brakingClipsByGround;
+
+    float _engine_accelerateInAirStartLength = 1;  ///< seconds of throttle in the air before the limiter cuts in
+    /// The engine bogs down as it takes the load: the range of the lowest pitch, and of when in the bog it comes
+    /// (0..1).
+    float _engineSlow_value_min = 0.87f;
+    float _engineSlow_value_max = 0.97f;
+    float _engineSlow_time_min = 0.1f;
+    float _engineSlow_time_max = 0.9f;
+    float _chanceRiderEffort = 0.5f;  ///< of a grunt on landing
+    float _timeResetRiderEffort = 5;  ///< seconds
+    bool _quickGazInAir = false;
+
+    /// Starts the engine. Speeds are in m/s.
+    void SetupEngineSfx(float velocityMax);
+
+    // Exactly one of these a frame.
+    void Accelerating(bool isGrounded, float velocity);
+    void Braking(bool isGrounded, float velocity);
+    void FreeWheel(bool isGrounded, float velocity);
+
+    void ChangeGround(std::string groundTypeSfx) { _groundType = std::move(groundTypeSfx); }
+    void PlayLanding();
+    void PlayBrake();
+    void StopBrake() { _braking->Stop(); }
+    void Boost();
+    void StopBoost();
+    void PlayOutFuel();
+    void StopOutOfFuel() { _outOfFuel = false; }
+    void PlayCrash();
+    void PlayHurt();
+
+    StateEngineV3 State() const { return _stateEngineV3; }
+
+private:
+    void Start() override;
+
+    void StopAll();
+    void Enter(StateEngineV3 state);
+    void RevOnGround(float velocity);
+    void RevAtTopSpeed();
+    void RevInAir();
+    void PlayRupture();
+    void CoastOnGround();
+    void CoastInAir(float velocity);
+    void Bog();
+    void MaybeBlipThrottle();
+    void MaybeGrunt();
+    void RestRiderEffort() { _riderEffortAuth = true; }
+
+    StateEngineV3 _stateEngineV3 = StateEngineV3::IDLE;
+    std::string _groundType = "soil";
+    float _velocityMax = 32;
+    float _lastEngineTimeOnGround = 0;  ///< seconds into the rising clip, carried over to the clip that follows it
+    int _landSfxGranted = 0;            ///< landing sounds in the current second
+    bool _maxReached = false;
+    bool _outOfFuel = false;
+    bool _crashed = false;
+    bool _quickGazAuth = true;
+    bool _riderEffortAuth = false;
+};
+
+}  // namespace KQ
