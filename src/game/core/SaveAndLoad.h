@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <type_traits>
+
+#include "game/core/Singleton.h"
+
+namespace KQ {
+
+/// The game's access to what is stored: one value per identifier. Reading is cheap enough for every frame.
+/// `T` is bool, int, float, std::string, a record of StoredRecords.h, or a Table of bool, float, MissionsWon or
+/// MissionNote.
+class SaveAndLoad : public Singleton<SaveAndLoad> {
+public:
+    /// Switches encoding on for the rest of the run.
+    void Init();
+
+    bool Exists(const std::string& identifier);
+
+    /// Nothing if there is no record, or one that does not parse as a `T`.
+    template <class T>
+    std::optional<T> TryLoad(const std::string& identifier);
+
+    /// A number or boolean that is stored but does not parse reads as zero.
+    template <class T>
+    T Load(const std::string& identifier, T defaultValue) {
+        if (std::optional<T> stored = TryLoad<T>(identifier)) return *std::move(stored);
+        return std::is_arithmetic_v<T> && Exists(identifier) ? T{} : defaultValue;
+    }
+    std::string Load(const std::string& identifier, const char* defaultValue) {
+        return Load<std::string>(identifier, defaultValue);
+    }
+
+    /// For ranks, levels and indices: a stored value outside `low`..`high` counts as absent.
+    std::optional<int> LoadInRange(const std::string& identifier, int low, int high);
+
+    /// Complete when it returns. Throws if the record cannot be written.
+    template <class T>
+    void Save(const std::string& identifier, const T& value);
+    void Save(const std::string& identifier, const char* value) { Save(identifier, std::string(value)); }
+
+private:
+    std::set<std::string> _reported;  ///< bad records are logged once, however often they are read
+};
+
+}  // namespace KQ
