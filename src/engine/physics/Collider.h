@@ -66,6 +66,8 @@ protected:
     Collider(Geometry geometry, const ColliderOptions& options);
 
 private:
+    friend class Rigidbody;
+
     void OnEnable() override;
     void OnDisable() override;
     void OnMoved() override;

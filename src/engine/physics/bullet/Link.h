@@ -1,0 +1,39 @@
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+
+#include "engine/physics/Joint.h"
+
+namespace engine::bullet {
+
+class Body;
+class Simulation;
+
+/// A joint inside the simulation. Bullet's constraint exists only while both bodies are there and one can move.
+class Link {
+public:
+    /// Takes the present pose of the two bodies as the joint's rest pose.
+    explicit Link(ConfigurableJoint& joint);
+
+    void Refresh(Simulation& simulation);
+    /// Drops the constraint; Refresh makes a new one from the joint's options.
+    void Unlink(Simulation& simulation);
+    bool Holds(const Body& body) const;
+    Pose RelativePose() const;
+
+private:
+    bool CanAct() const;
+    void Configure(int index, const JointAxis& axis, float unit);
+
+    const JointOptions& _options;
+    Ref<Rigidbody> _body;
+    bool _isToWorld;
+    Pose _onBody;  ///< the joint's frame in the space of each object
+    Pose _onConnected;
+    btRigidBody _ground{0, nullptr, nullptr};
+    std::unique_ptr<btGeneric6DofSpring2Constraint> _constraint;
+};
+
+}  // namespace engine::bullet
