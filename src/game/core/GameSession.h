@@ -144,9 +144,9 @@ public:
 
     void AddDeviceToOwnedList(const std::string& id) { _devices.Own(id); }
     bool CheckDeviceIsOwned(const std::string& id) const { return _devices.IsOwned(id); }
-    /// Restores the owned devices, or grants the first.
+    /// Restores the owned devices, and grants the first.
     void SetupOwnedDevices();
-    /// Grants the two civil suits, and selects the male one until the suit menu has stored a rank.
+    /// Grants the two civil suits, and selects the one of the player's gender until the suit menu has stored a rank.
     void InitFirstSuit();
 
     // Upgrade levels: GameSessionItems.cpp
@@ -202,8 +202,10 @@ private:
 
     void LoadResources();
     void LoadPreferences();
+    void SaveFirstPreferences();
     void LoadRider();
     void LoadItems();
+    void GrantFirstItems();
     void LoadMissions();
     void SetResource(const std::string& resourceType, float amount);
     void SaveMissionOpenList();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,7 @@ public:
     void Own(const std::string& id);
     bool IsOwned(const std::string& id) const { return _owned.contains(id); }
     bool IsOwnedByRank(int rank) const { return IsOwned(IdByRank(rank)); }
-    /// False if nothing is stored.
-    bool RestoreOwned();
+    void RestoreOwned();
 
     void SetOrder(std::vector<std::string> ids) { _idsByRank = std::move(ids); }
     int Count() const { return static_cast<int>(_idsByRank.size()); }
@@ -30,7 +30,7 @@ public:
     void SelectRank(int rank);
     int SelectedRank() const { return _selectedRank; }
 
-    bool HasStoredRank() const;
+    std::optional<int> StoredRank() const;
     /// Selects the stored rank, or the first, and returns the id there.
     const std::string& RestoreRank();
     /// Takes up the id at the stored rank, or the first if that is not owned. Saves nothing.
@@ -39,7 +39,6 @@ public:
 private:
     std::string OwnedIdentifier() const { return "owned" + _kind + "s"; }
     std::string RankIdentifier() const { return "selected" + _kind + "ByRankOrder"; }
-    int StoredRank() const;
 
     std::string _kind;
     Table<bool> _owned;

@@ -10,8 +10,8 @@
 namespace KQ {
 
 /// The game's access to what is stored: one value per identifier. Reading is cheap enough for every frame.
-/// `T` is bool, int, float, std::string, a record of StoredRecords.h, or a Table of bool, float, MissionsWon or
-/// MissionNote.
+/// `T` is bool, int, float, std::string, SessionPlayer, GameConfDatas, BestRaceReplay, or a Table of bool, float,
+/// MissionsWon or MissionNote.
 class SaveAndLoad : public Singleton<SaveAndLoad> {
 public:
     /// Switches encoding on for the rest of the run.
@@ -35,6 +35,8 @@ public:
 
     /// For ranks, levels and indices: a stored value outside `low`..`high` counts as absent.
     std::optional<int> LoadInRange(const std::string& identifier, int low, int high);
+    /// Warns that a stored value makes no sense and is not used.
+    void ReportIgnored(const std::string& identifier, const std::string& reason);
 
     /// Complete when it returns. Throws if the record cannot be written.
     template <class T>

@@ -23,6 +23,7 @@ struct FetchResult {
 /// Tuning values that the game's operators set, as texts by key.
 class RemoteConfig {
 public:
+    using Values = std::map<std::string, std::string>;
     using OnFetched = std::function<void(const FetchResult&)>;
 
     virtual ~RemoteConfig() = default;
@@ -39,8 +40,6 @@ public:
     bool GetBoolean(const std::string& key) const;
 
 protected:
-    using Values = std::map<std::string, std::string>;
-
     Values _active;
 };
 

@@ -14,7 +14,7 @@ public:
 
     virtual void Init() = 0;
     virtual bool IsReady() const = 0;
-    /// Only when ready. Calls `done` once, on the main thread.
+    /// Calls `done` once, on the main thread; at once, with false, if no video is ready.
     virtual void Show(OnComplete done) = 0;
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <chrono>
 #include <thread>
 
+#include "platform/services/Download.h"
 #include "platform/services/RemoteConfig.h"
 
 namespace platform {
@@ -13,8 +13,7 @@ public:
     struct Options {
         std::string url;  ///< with none, a fetch succeeds at once with no keys
         bool reachable = true;
-        std::chrono::milliseconds timeLimit = std::chrono::seconds(15);
-        size_t sizeLimit = 64 * 1024;  ///< bytes
+        DownloadLimits limits;
     };
 
     explicit UrlRemoteConfig(Options options) : _options(std::move(options)) {}

@@ -1,0 +1,60 @@
+#include "platform/storage/DataFolder.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/scene/Log.h"
+
+namespace platform {
+
+using engine::Fail;
+
+std::string UserDataFolder() {
+    const std::unique_ptr<char, void (*)(void*)> path(SDL_GetPrefPath("", "Dustline"), SDL_free);
+    if (!path) Fail("there is no folder for the game's data ({}): name one with --data-dir", SDL_GetError());
+    return std::filesystem::path(path.get()).parent_path();  // without the closing separator
+}
+
+TemporaryFolder::TemporaryFolder() : _path(std::filesystem::temp_directory_path() / "dustline-XXXXXX") {
+    if (!mkdtemp(_path.data())) Fail("cannot create the folder {}: {}", _path, std::strerror(errno));
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(_path, ignored);
+}
+
+DataFolder::DataFolder(std::string path) : _path(std::move(path)) {
+    std::error_code error;
+    std::filesystem::create_directories(_path, error);
+    if (error) Fail("cannot create the data folder {}: {}", _path, error.message());
+
+    _lock = open(File(".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (_lock < 0) Fail("cannot write in the data folder {}: {}", _path, std::strerror(errno));
+    if (flock(_lock, LOCK_EX | LOCK_NB) == 0) return;
+
+    const int reason = errno;
+    close(_lock);
+    if (reason != EWOULDBLOCK) Fail("cannot lock the data folder {}: {}", _path, std::strerror(reason));
+    Fail("another copy of the game is using {}: close it, or choose another folder with --data-dir", _path);
+}
+
+DataFolder::~DataFolder() {
+    close(_lock);
+}
+
+std::string DataFolder::File(std::string_view name) const {
+    constexpr char forbidden[] = {'/', '\\', '\0'};
+    if (name.empty() || name == "." || name == ".." || name.find_first_of(forbidden, 0, sizeof forbidden) != name.npos) {
+        Fail("\"{}\" cannot name a file of the data folder", name);
+    }
+    return fmt::format("{}/{}", _path, name);
+}
+
+}  // namespace platform

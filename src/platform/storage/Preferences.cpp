@@ -1,0 +1,18 @@
+#include "platform/storage/Preferences.h"
+
+#include "platform/storage/JsonFile.h"
+
+namespace platform {
+
+Preferences::Preferences(std::string path) : _path(std::move(path)), _values(ReadJsonFile<decltype(_values)>(_path)) {}
+
+std::string Preferences::GetString(const std::string& key) const {
+    return HasKey(key) ? _values.at(key) : "";
+}
+
+void Preferences::SetString(const std::string& key, const std::string& value) {
+    _values[key] = value;
+    WriteJsonFile(_path, _values);
+}
+
+}  // namespace platform
