@@ -123,17 +123,9 @@ void GameDatas::SetupBikes() {
 
 engine::Color GameDatas::GetButtonBikeColorByCategory(const std::string& category) const {
     static const Table<std::uint32_t> colors{
-        {"cross", 0xFFAE6B},
-        {"enduro", 0xFFED45},
-        {"superMotard", 0xCBC9FF},
-        {"roadster", 0x5CB1F8},
-        {"speed", 0xA0FFFB},
-        {"trial", 0xDDFFA0},
-        {"sfWheel", 0x42ECA3},
-        {"snowmobile", 0xDDDDDD},
-        {"jetSki", 0x4161E2},
-        {"atv", 0x45CF49},
-        {"hoverbike", 0xFF2500},
+        {"cross", 0xFFAE6B},  {"enduro", 0xFFED45}, {"superMotard", 0xCBC9FF}, {"roadster", 0x5CB1F8},
+        {"speed", 0xA0FFFB},  {"trial", 0xDDFFA0},  {"sfWheel", 0x42ECA3},     {"snowmobile", 0xDDDDDD},
+        {"jetSki", 0x4161E2}, {"atv", 0x45CF49},    {"hoverbike", 0xFF2500},
     };
     return engine::Rgb(Lookup(colors, category, "bike category"));
 }

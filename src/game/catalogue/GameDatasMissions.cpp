@@ -137,7 +137,8 @@ void GameDatas::SetupLeaderboard_gameServices() {
 }
 
 void GameDatas::SetupTutorialIllustrationAndStory() {
-    for (const std::string lesson : {"balanceBike", "avoidBackPush", "dodge", "obstacle", "fire", "fire2", "booster", "sabotage", "hacking", "micro", "missile"}) {
+    for (const std::string lesson : {"balanceBike", "avoidBackPush", "dodge", "obstacle", "fire", "fire2", "booster",
+                                     "sabotage", "hacking", "micro", "missile"}) {
         _tutorialIllustrationAndStory["tutoRacing_" + lesson] = "tutoRacing_" + lesson;
     }
     _tutorialIllustrationAndStory["tutoRacing_catchMetro"] = "help";

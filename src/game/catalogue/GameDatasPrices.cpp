@@ -6,7 +6,8 @@
 namespace KQ {
 namespace {
 
-const Table<float> CoinPriceInsteadOfVideo{{"bikeUpgrade", 17}, {"weaponUpgrade", 15}, {"suit", 120}, {"weapon", 190}, {"bike", 250}};
+const Table<float> CoinPriceInsteadOfVideo{
+    {"bikeUpgrade", 17}, {"weaponUpgrade", 15}, {"suit", 120}, {"weapon", 190}, {"bike", 250}};
 
 /// As with prices, any model other than "a" and "b" takes column c.
 int ByModel(int a, int b, int c) {

@@ -88,7 +88,8 @@ const Table<Price> ExceptionsC{
 };
 
 Pattern ColumnA(int block, CoinLevels coins) {
-    return {Video, coins & Second ? Coins(15) : Video, Video, coins & Fourth ? Coins(19) : Video, block % 2 == 0 ? Gems(7) : Video};
+    return {Video, coins & Second ? Coins(15) : Video, Video, coins & Fourth ? Coins(19) : Video,
+            block % 2 == 0 ? Gems(7) : Video};
 }
 
 Pattern ColumnB(int block) {
@@ -124,7 +125,8 @@ void GameDatas::SetupWeaponsUpgrades() {
                 upgrade.m_category = WeaponUpgradeParts[part];
                 upgrade.m_level = level;
                 upgrade.*PartBonuses[part].stat = PartBonuses[part].percentPerLevel * level;
-                upgrade.SetPrices(a[level - 1], Unless(ExceptionsB, id, b[level - 1]), Unless(ExceptionsC, id, c[level - 1]));
+                upgrade.SetPrices(a[level - 1], Unless(ExceptionsB, id, b[level - 1]),
+                                  Unless(ExceptionsC, id, c[level - 1]));
             }
         }
     }

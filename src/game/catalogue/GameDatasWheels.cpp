@@ -3,7 +3,8 @@
 namespace KQ {
 namespace {
 
-constexpr std::array Grounds{"soil", "mudd", "sand", "asphalt", "concrete", "snow", "ice", "water", "lava", "metal", "wood"};
+constexpr std::array Grounds{"soil", "mudd",  "sand", "asphalt", "concrete", "snow",
+                             "ice",  "water", "lava", "metal",   "wood"};
 
 struct WheelRow {
     const char* category;

@@ -41,9 +41,11 @@ void CurrentBikeDatas::EquipSelection() {
 
     SetupCurrentSuit(catalogue.GetSuitDatas(session.GetCurrentSuitId()));
     SetupCurrentBike(catalogue.GetBikeDatas(bike));
-    SetUpCurrentBikeUpgrades(InstalledPercentages<DrivingStats>(bike, BikeUpgradeParts, catalogue.GetBikeUpgradeList()));
+    SetUpCurrentBikeUpgrades(
+        InstalledPercentages<DrivingStats>(bike, BikeUpgradeParts, catalogue.GetBikeUpgradeList()));
     SetupCurrentWeapon(catalogue.GetWeaponDatas(weapon));
-    SetupCurrentWeaponUpgrade(InstalledPercentages<WeaponStats>(weapon, WeaponUpgradeParts, catalogue.GetWeaponUpgradeList()));
+    SetupCurrentWeaponUpgrade(
+        InstalledPercentages<WeaponStats>(weapon, WeaponUpgradeParts, catalogue.GetWeaponUpgradeList()));
     session.WeighSelection();
 }
 

@@ -55,7 +55,7 @@ void SaveAndLoad::Save(const std::string& identifier, const T& value) {
     Store().Write(identifier, stored::ToJson(value).dump());
 }
 
-#define STORED_TYPE(T)                                                   \
+#define STORED_TYPE(T)                                                  \
     template std::optional<T> SaveAndLoad::TryLoad(const std::string&); \
     template void SaveAndLoad::Save(const std::string&, const T&)
 

@@ -12,7 +12,8 @@
 namespace KQ::stored {
 
 /// Keeps the order of keys, and writes a float with the digits of a float: 61.3, not 61.29999923706055.
-using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
+using Json =
+    nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
 
 void VisitFields(SessionPlayer& record, auto visit) {
     visit("_visit", record._visit);
@@ -58,10 +59,14 @@ void VisitFields(GameConfDatas& record, auto visit) {
 }
 
 template <class T>
-concept Record = requires(T record) { VisitFields(record, [](const char*, auto&) {}); };
+concept Record = requires(T record) {
+    VisitFields(record, [](const char*, auto&) {});
+};
 
 template <class T>
-concept Dictionary = requires { typename T::mapped_type; };
+concept Dictionary = requires {
+    typename T::mapped_type;
+};
 
 template <class T>
 Json ToJson(T value) {
@@ -81,7 +86,7 @@ Json ToJson(T value) {
 /// Throws on a value of another type. A field that is missing or null keeps its default.
 template <class T>
 T FromJson(const Json& json) {
-    if ((Record<T> || Dictionary<T>) && !json.is_object()) engine::Fail("expected an object");
+    if ((Record<T> || Dictionary<T>)&&!json.is_object()) engine::Fail("expected an object");
     T value{};
     if constexpr (Record<T>) {
         VisitFields(value, [&]<class Field>(const char* name, Field& field) {

@@ -51,7 +51,8 @@ DataFolder::~DataFolder() {
 
 std::string DataFolder::File(std::string_view name) const {
     constexpr char forbidden[] = {'/', '\\', '\0'};
-    if (name.empty() || name == "." || name == ".." || name.find_first_of(forbidden, 0, sizeof forbidden) != name.npos) {
+    if (name.empty() || name == "." || name == ".." ||
+        name.find_first_of(forbidden, 0, sizeof forbidden) != name.npos) {
         Fail("\"{}\" cannot name a file of the data folder", name);
     }
     return fmt::format("{}/{}", _path, name);
