@@ -1,0 +1,183 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/scene/Random.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Preferences.h"
+#include "platform/storage/RecordCipher.h"
+#include "platform/storage/SaveStore.h"
+#include "support/TestLog.h"
+
+namespace platform {
+namespace {
+
+using testing::AnyOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr const char* Password = "dL7#qv2!Rk9_tx4";
+
+std::string Fixture(const std::string& name) {
+    return ReadFile(test::DataPath("records/" + name)).value();
+}
+
+TEST(RecordCipher, ReadsRecordsOfAnIndependentWriterAndWritesTheSameLength) {
+    const std::pair<const char*, const char*> records[]{
+        {"SessionPlayer", R"({"_visit":3,"_plays":7})"},
+        {"selectedSuit", R"("1a_civil_mecano_f")"},
+        {"openedRateGamePopup", "true"},
+        {"wholeBlock", R"("0123456789012345678901")"},
+    };
+    for (const auto& [name, json] : records) {
+        EXPECT_EQ(DecodeRecord(Fixture(name), Password), json);
+        EXPECT_EQ(EncodeRecord(json, Password).size(), Fixture(name).size()) << name;
+    }
+}
+
+TEST(RecordCipher, EveryLengthComesBackAndNoTwoRecordsAreAlike) {
+    for (std::string text; text.size() < 50; text += static_cast<char>(text.size() * 37)) {
+        const std::string record = EncodeRecord(text, Password);
+        EXPECT_EQ(DecodeRecord(record, Password), text);
+        EXPECT_NE(EncodeRecord(text, Password), record);
+    }
+}
+
+class SaveStoreTest : public testing::Test {
+protected:
+    /// As a new run of the game would see the folder.
+    SaveStore Open(const char* password = Password) {
+        SaveStore store(folder, password);
+        store.SetEncoding(true);
+        return store;
+    }
+
+    TemporaryFolder temporary;
+    DataFolder folder{temporary.Path()};
+};
+
+TEST_F(SaveStoreTest, EncodesOnlyOnceSwitchedOnAndKeepsTheLastValue) {
+    SaveStore(folder, Password).Write("plain", "1");
+    EXPECT_EQ(ReadFile(folder.File("plain")), "1");
+
+    SaveStore store = Open();
+    EXPECT_EQ(store.Read("rank"), std::nullopt);
+    store.Write("rank", "1");
+    store.Write("rank", "2");
+    EXPECT_EQ(store.Read("rank"), "2");
+    EXPECT_EQ(DecodeRecord(ReadFile(folder.File("rank")).value(), Password), "2");
+}
+
+TEST_F(SaveStoreTest, ReadsAFileOnlyOnce) {
+    Open().Write("rank", "1");
+    SaveStore store = Open();
+    store.Read("rank");
+    std::filesystem::remove(folder.File("rank"));
+    EXPECT_EQ(store.Read("rank"), "1");
+}
+
+TEST_F(SaveStoreTest, SetsEveryDamagedRecordAsideWithoutOverwritingAnother) {
+    const std::string good = Fixture("resources");
+    const std::string damaged[]{"", "not base64!", "====", good.substr(0, 88), good.substr(0, good.size() - 4)};
+    for (const std::string& content : damaged) {
+        WriteFileAtomically(folder.File("resources"), content);
+        EXPECT_EQ(Open().Read("resources"), std::nullopt) << content;
+        EXPECT_EQ(test::TakeErrors("\"resources\" cannot be read"), 1);
+    }
+    for (size_t i = 0; i < std::size(damaged); ++i) {
+        EXPECT_EQ(ReadFile(folder.File(fmt::format("resources.damaged-{}", i + 1))), damaged[i]);
+    }
+}
+
+TEST_F(SaveStoreTest, ThePasswordIsASettingAndStaysOutOfTheLog) {
+    unsetenv("DUSTLINE_SAVE_PASSWORD");
+    EXPECT_EQ(SavePassword(), Password);
+    setenv("DUSTLINE_SAVE_PASSWORD", "swordfish", 1);
+    EXPECT_EQ(SavePassword(), "swordfish");
+    unsetenv("DUSTLINE_SAVE_PASSWORD");
+
+    WriteFileAtomically(folder.File("resources"), Fixture("resources"));
+    EXPECT_EQ(Open("swordfish").Read("resources"), std::nullopt);
+    EXPECT_EQ(test::TakeErrors("swordfish"), 0);
+    EXPECT_EQ(test::TakeErrors("another password"), 1);
+}
+
+TEST_F(SaveStoreTest, RefusesIdentifiersThatAreNoPlainFileName) {
+    using namespace std::string_literals;
+    for (const std::string& identifier : {""s, "."s, ".."s, "../up"s, "a/b"s, "a\\b"s, "a\0b"s}) {
+        EXPECT_THROW(Open().Write(identifier, "1"), std::runtime_error) << identifier;
+        EXPECT_THROW(Open().Read(identifier), std::runtime_error) << identifier;
+    }
+}
+
+TEST_F(SaveStoreTest, AFullDiskLeavesTheOldRecord) {
+    SaveStore store = Open();
+    store.Write("rank", "1");
+
+    rlimit usual;
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tiny{16, usual.rlim_max};
+    const auto handler = signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    EXPECT_THROW(store.Write("rank", "2"), std::runtime_error);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    signal(SIGXFSZ, handler);
+
+    EXPECT_EQ(store.Read("rank"), "1");
+    EXPECT_EQ(Open().Read("rank"), "1");
+}
+
+TEST_F(SaveStoreTest, AKillWhileSavingLeavesTheOldOrTheNewValue) {
+    const std::string values[]{std::string(3000, 'a'), std::string(5000, 'b')};
+    Open().Write("record", values[0]);
+    engine::RandomGenerator random;
+    for (int kills = 0; kills < 60; ++kills) {
+        int started[2];
+        ASSERT_EQ(pipe(started), 0);
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            SaveStore store = Open();
+            close(started[1]);
+            for (int i = 1;; ++i) store.Write("record", values[i % 2]);
+        }
+        char nothing;
+        close(started[1]);
+        EXPECT_EQ(read(started[0], &nothing, 1), 0);
+        close(started[0]);
+        usleep(random.RangeInt(0, 15'000));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+        ASSERT_THAT(Open().Read("record"), AnyOf(values[0], values[1]));
+    }
+}
+
+TEST(DataFolder, IsCreatedAndRefusedToASecondCopyUntilTheFirstEnds) {
+    const TemporaryFolder temporary;
+    const std::string path = temporary.Path() + "/new/folder";
+    {
+        const DataFolder first(path);
+        EXPECT_THAT([&] { DataFolder second(path); }, ThrowsMessage<std::runtime_error>(HasSubstr("another copy")));
+    }
+    EXPECT_NO_THROW(DataFolder{path});
+}
+
+TEST(Preferences, OutlastTheRunAndSurviveADamagedFile) {
+    const TemporaryFolder temporary;
+    const std::string path = temporary.Path() + "/preferences.json";
+    Preferences(path).SetString("lang", "fr");
+    EXPECT_EQ(Preferences(path).GetString("lang"), "fr");
+
+    WriteFileAtomically(path, R"({"lang": 7)");
+    EXPECT_EQ(Preferences(path).GetString("lang"), "");
+    EXPECT_EQ(test::TakeWarnings("is damaged"), 1);
+}
+
+}  // namespace
+}  // namespace platform
