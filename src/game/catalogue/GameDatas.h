@@ -105,6 +105,13 @@ public:
     float GetCoinPriceInsteadOfVideo(const std::string& kind) const;
     /// What the player really pays: a price in videos becomes the coin price of the kind.
     Price GetPriceToPay(const PriceColumns& item, const std::string& kind) const;
+
+    int Get_terrainResourceSynchMonetisation_coin() const;       ///< of a one-time coin pickup
+    int Get_terrainResourceSynchMonetisation_coin_perm() const;  ///< of a repeatable one
+    int Get_terrainResourceSynchMonetisation_gem() const;
+
+    // Texts, in the player's language: GameDatasTexts.cpp
+
     /// The amount and the resource's icon, as rich text; so are the next five.
     std::string GetPriceText(const Price& price) const;
     std::string GetBikePrice(const std::string& id) const;
@@ -113,9 +120,9 @@ public:
     std::string GetBikeUpgradePrice(const std::string& upgradeId) const;
     std::string GetWeaponUpgradePrice(const std::string& upgradeId) const;
 
-    int Get_terrainResourceSynchMonetisation_coin() const;       ///< of a one-time coin pickup
-    int Get_terrainResourceSynchMonetisation_coin_perm() const;  ///< of a repeatable one
-    int Get_terrainResourceSynchMonetisation_gem() const;
+    /// Of the chosen mission.
+    std::string GetMainObjectiveNameSuccessByMission() const;
+    std::string GetMainObjectiveNameStatusByMission() const;
 
     // Upgrades: GameDatasBikeUpgrades.cpp, GameDatasWeaponUpgrades.cpp
 
@@ -150,9 +157,6 @@ public:
     bool GetMissionNeedAmmo(const std::string& id) const { return GetMission(id).m_needAmmo; }
     /// A mission that needs ammunition needs more bullets than this.
     int GetAmmoMinimumForMissionWithWeapon() const { return 20; }
-    /// Of the chosen mission, in the player's language.
-    std::string GetMainObjectiveNameSuccessByMission() const;
-    std::string GetMainObjectiveNameStatusByMission() const;
 
     /// With a best time of 0 if none is stored.
     BestRaceReplay GetBestRaceReplay(const std::string& raceId) const;

@@ -1,8 +1,6 @@
 #include "game/catalogue/GameDatas.h"
 #include "game/catalogue/TableRows.h"
-#include "game/core/GameSession.h"
 #include "game/core/SaveAndLoad.h"
-#include "game/text/Lang.h"
 
 namespace KQ {
 namespace {
@@ -118,11 +116,6 @@ void SetGoal(Mission& mission, const GoalRow& row) {
     mission.m_jetski = row.vehicles != Land;
 }
 
-std::string ObjectiveText(const Mission& mission, const char* suffix) {
-    const std::string key = mission.m_mainObjective + suffix;
-    return mission.m_mainObjective_name.empty() ? Tr(key) : Tr(key, {{"[TAG]", Tr(mission.m_mainObjective_name)}});
-}
-
 }  // namespace
 
 void GameDatas::SetupMissions() {
@@ -142,14 +135,6 @@ void GameDatas::SetupTutorialIllustrationAndStory() {
         _tutorialIllustrationAndStory["tutoRacing_" + lesson] = "tutoRacing_" + lesson;
     }
     _tutorialIllustrationAndStory["tutoRacing_catchMetro"] = "help";
-}
-
-std::string GameDatas::GetMainObjectiveNameSuccessByMission() const {
-    return ObjectiveText(GetMission(GameSession::Instance().GetActualMissionId()), "_success");
-}
-
-std::string GameDatas::GetMainObjectiveNameStatusByMission() const {
-    return ObjectiveText(GetMission(GameSession::Instance().GetActualMissionId()), "_status");
 }
 
 BestRaceReplay GameDatas::GetBestRaceReplay(const std::string& raceId) const {

@@ -1,7 +1,6 @@
 #include "game/catalogue/GameDatas.h"
 #include "game/catalogue/TableRows.h"
 #include "game/core/GameConf.h"
-#include "game/text/Lang.h"
 
 namespace KQ {
 namespace {
@@ -25,30 +24,6 @@ float GameDatas::GetCoinPriceInsteadOfVideo(const std::string& kind) const {
 Price GameDatas::GetPriceToPay(const PriceColumns& item, const std::string& kind) const {
     const Price price = item.PriceIn(GameConf::Instance().GetMonetizationModel());
     return price.resource == Video.resource ? Coins(GetCoinPriceInsteadOfVideo(kind)) : price;
-}
-
-std::string GameDatas::GetPriceText(const Price& price) const {
-    return fmt::format("{}{}", price.amount, Tr(price.resource + "Icon"));
-}
-
-std::string GameDatas::GetBikePrice(const std::string& id) const {
-    return GetPriceText(GetPriceToPay(GetBikeDatas(id), "bike"));
-}
-
-std::string GameDatas::GetWeaponPrice(const std::string& id) const {
-    return GetPriceText(GetPriceToPay(GetWeaponDatas(id), "weapon"));
-}
-
-std::string GameDatas::GetSuitPrice(const std::string& id) const {
-    return GetPriceText(GetPriceToPay(GetSuitDatas(id), "suit"));
-}
-
-std::string GameDatas::GetBikeUpgradePrice(const std::string& upgradeId) const {
-    return GetPriceText(GetPriceToPay(GetBikeUpgrade(upgradeId), "bikeUpgrade"));
-}
-
-std::string GameDatas::GetWeaponUpgradePrice(const std::string& upgradeId) const {
-    return GetPriceText(GetPriceToPay(GetWeaponUpgrade(upgradeId), "weaponUpgrade"));
 }
 
 int GameDatas::Get_terrainResourceSynchMonetisation_coin() const {
