@@ -31,7 +31,7 @@ public:
     Atmosphere _atmosphere;
     Ref<Light> _sun;
 
-    void Submit(RenderQueue& queue) override;
+    void Illuminate(Lighting& lighting) const override;
 };
 
 struct Sunlight {

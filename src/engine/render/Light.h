@@ -27,7 +27,7 @@ public:
     explicit Light(const LightOptions& options = {})
         : _type(options.type), _color(options.color), _intensity(options.intensity), _range(options.range) {}
 
-    void Submit(RenderQueue& queue) override;
+    void Illuminate(Lighting& lighting) const override;
 };
 
 Light& AddLight(Object& object, const LightOptions& options);

@@ -117,7 +117,7 @@ private:
     double _emittedUntil = 0;  ///< lags while nobody watches
     double _aliveUntil = 0;
     float _owed = 0;  ///< the fraction of a particle that the rate has yet to emit
-    Vec3 _lastPosition{0};
+    std::optional<Vec3> _lastPosition;
     Vec3 _velocity{0};
 };
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+
+#include "engine/render/Screen.h"
+
+namespace engine {
+
+/// What a quality level spends.
+struct Quality {
+    int shadowMapSize;
+    float shadowReach;  ///< share of the sun's range
+    bool sceneryCastsShadows;
+    int lamps;  ///< point lights at a time
+    bool grain;
+    float particles;  ///< share of those asked for
+    int samples;      ///< a pixel, where there is a GPU to take them
+};
+
+inline constexpr int MostLamps = 5;
+
+inline constexpr std::array<Quality, Screen::BestQuality + 1> Qualities{{
+    {512, 0.6f, false, 2, false, 0.5f, 1},
+    {1024, 1, true, 2, false, 0.7f, 1},
+    {1024, 1, true, MostLamps, true, 0.85f, 1},
+    {1536, 1, true, MostLamps, true, 1, 4},
+    {2048, 1.2f, true, MostLamps, true, 1, 4},
+}};
+
+inline const Quality& CurrentQuality() {
+    return Qualities[Screen::QualityLevel()];
+}
+
+}  // namespace engine

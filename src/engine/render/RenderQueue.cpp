@@ -1,0 +1,101 @@
+#include "engine/render/RenderQueue.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+const Material Plain;
+
+bool IsBlended(const Material& material) {
+    return material.blend != Blend::Opaque || material.shading == Shading::Hologram;
+}
+
+}  // namespace
+
+RenderQueue::RenderQueue(std::span<Visual* const> visuals, const View& view, const Quality& quality, Lighting light)
+    : view(view), quality(quality), lighting(std::move(light)), _frustum(view.Matrix()) {
+    for (const Visual* visual : visuals) visual->Illuminate(lighting);
+    lighting.KeepNearestLamps(view, quality.lamps);
+    lighting.shadowRange *= quality.shadowReach;
+    _fogRamp = lighting.FogRamp(view);
+    if (lighting.shadowRange > 0 && lighting.sunLight != Vec3(0)) {
+        shadowMatrix = lighting.ShadowMatrix(view, quality.shadowMapSize);
+        _shadowFrustum.emplace(*shadowMatrix);
+    }
+
+    for (Visual* visual : visuals) visual->Submit(*this);
+    std::ranges::stable_sort(opaque, std::less(), &Surface::distance);
+    std::ranges::stable_sort(blended, std::greater(), &Surface::distance);
+    std::ranges::stable_sort(sprites, std::greater(), &SpriteRun::distance);
+}
+
+bool RenderQueue::Wants(const Bounds& bounds, bool castsShadow) const {
+    return Sees(bounds) || (castsShadow && InShadowMap(bounds));
+}
+
+Bounds RenderQueue::Extent() const {
+    Bounds extent = _frustum.Extent();
+    if (_shadowFrustum) {
+        extent.Include(_shadowFrustum->Extent().min);
+        extent.Include(_shadowFrustum->Extent().max);
+    }
+    return extent;
+}
+
+void RenderQueue::Add(const Model& model) {
+    const bool seen = Sees(model.bounds);
+    const bool inShadowMap = InShadowMap(model.bounds);
+    if (!seen && !inShadowMap) return;
+
+    const Vec3 eye = view.pose.position;
+    for (size_t slot = 0; slot < model.mesh->slots.size(); ++slot) {
+        if (model.mesh->slots[slot].empty()) continue;
+        const Material& material = slot < model.materials.size() && model.materials[slot] ? *model.materials[slot] : Plain;
+        // A wide sheet such as water must not count as nearer than what floats on it, so the blended go by their middle.
+        const bool isBlended = IsBlended(material);
+        const float distance = isBlended ? glm::distance(model.bounds.Center(), eye) : Distance(model.bounds, eye);
+        const Surface surface{
+            &model.mesh, slot, &material, &model.matrix, model.bounds, inShadowMap && model.receivesShadow, distance};
+        if (seen) (isBlended ? blended : opaque).push_back(surface);
+        if (inShadowMap && model.castsShadow && !isBlended) casters.push_back(surface);
+    }
+}
+
+void RenderQueue::BeginSprites(ParticleLook look, float glow, Vec3 place) {
+    constexpr float SunShare = 0.6f;
+    Vec3 light = Linear(lighting.atmosphere.skyFill) + lighting.sunLight * SunShare;
+    for (const Lamp& lamp : lighting.lamps) {
+        light += lamp.light * Clamp01(1 - glm::distance(lamp.position, place) / lamp.range);
+    }
+    // Half a glow is enough to shine at full brightness: fire is as bright at night, yet still hides what is behind.
+    _spriteLight = Lerp(glm::sqrt(glm::min(light, 1.f)), Vec3(1), 2 * glow);
+    _spriteGlow = glow;
+    sprites.push_back({look, spriteVertices.size(), 0, glm::distance(place, view.pose.position)});
+}
+
+Vec4 RenderQueue::SpriteColor(Vec3 position, Color color) const {
+    constexpr float NearFadeMetres = 2;
+    const float depth = glm::dot(position - view.pose.position, view.Forward());
+    const float fog = Clamp01(_fogRamp.x * depth + _fogRamp.y);
+    const float alpha = Clamp01(color.a) * Clamp01((depth - view.nearClip) / NearFadeMetres);
+    const Vec3 fogColor = Vec3(ToVec4(lighting.atmosphere.horizon)) * (1 - _spriteGlow);
+    return Vec4(glm::mix(Vec3(ToVec4(color)) * _spriteLight, fogColor, fog), 1 - _spriteGlow) * alpha;
+}
+
+void RenderQueue::AddSprite(Vec3 center, Vec3 right, Vec3 up, Color color) {
+    constexpr float Invisible = 1.f / 255;
+    const Vec4 premultiplied = SpriteColor(center, color);
+    if (glm::all(glm::lessThan(premultiplied, Vec4(Invisible)))) return;
+    for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(-1, -1), Vec2(1, 1), Vec2(1, -1)}) {
+        spriteVertices.push_back({center + right * corner.x + up * corner.y, corner, premultiplied});
+    }
+    sprites.back().vertexCount += 6;
+}
+
+void RenderQueue::AddSpriteVertex(Vec3 position, Vec2 corner, Color color) {
+    spriteVertices.push_back({position, corner, SpriteColor(position, color)});
+    ++sprites.back().vertexCount;
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/Frustum.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Quality.h"
+
+namespace engine {
+
+/// A mesh somewhere in the world.
+struct Model {
+    const MeshPtr& mesh;
+    std::span<const MaterialPtr> materials;
+    const Mat4& matrix;
+    const Bounds& bounds;  ///< in the world
+    bool castsShadow;
+    bool receivesShadow;
+};
+
+/// Everything that one picture shows, culled and in drawing order. It points into the scene, so it lasts for one call.
+class RenderQueue {
+public:
+    /// One slot of a mesh.
+    struct Surface {
+        const MeshPtr* mesh;
+        size_t slot;
+        const Material* material;
+        const Mat4* matrix;
+        Bounds bounds;
+        bool inShadowMap;
+        float distance;
+    };
+
+    struct SpriteVertex {
+        Vec3 position;
+        Vec2 corner;  ///< -1..1 across the sprite
+        Vec4 color;   ///< premultiplied; light has no alpha
+    };
+
+    /// Sprites of one look that are sorted as one.
+    struct SpriteRun {
+        ParticleLook look;
+        size_t firstVertex;
+        size_t vertexCount;
+        float distance;
+    };
+
+    RenderQueue(std::span<Visual* const> visuals, const View& view, const Quality& quality, Lighting lighting = {});
+
+    bool Sees(const Bounds& bounds) const { return _frustum.Touches(bounds); }
+    /// Whether something there is seen, or may throw a shadow on what is.
+    bool Wants(const Bounds& bounds, bool castsShadow) const;
+    /// Around all that it may want.
+    Bounds Extent() const;
+
+    void Add(const Model& model);
+
+    /// Starts a run of sprites around `place`; see ParticleOptions for `glow`.
+    void BeginSprites(ParticleLook look, float glow, Vec3 place);
+    /// `right` and `up` reach from the centre to the edges.
+    void AddSprite(Vec3 center, Vec3 right, Vec3 up, Color color);
+    /// Three make a triangle.
+    void AddSpriteVertex(Vec3 position, Vec2 corner, Color color);
+
+    const View view;
+    const Quality quality;
+    Lighting lighting;
+    std::optional<Mat4> shadowMatrix;
+
+    std::vector<Surface> casters;
+    std::vector<Surface> opaque;     ///< front to back
+    std::vector<Surface> blended;    ///< back to front
+    std::vector<SpriteRun> sprites;  ///< back to front
+    std::vector<SpriteVertex> spriteVertices;
+
+private:
+    bool InShadowMap(const Bounds& bounds) const { return _shadowFrustum && _shadowFrustum->Touches(bounds); }
+    Vec4 SpriteColor(Vec3 position, Color color) const;
+
+    Frustum _frustum;
+    std::optional<Frustum> _shadowFrustum;
+    Vec2 _fogRamp{0};
+    Vec3 _spriteLight{1};
+    float _spriteGlow = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,154 @@
+#include "engine/render/Renderer.h"
+
+#include <string_view>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/render/gl/FlatPass.h"
+#include "engine/render/gl/RenderTarget.h"
+#include "engine/render/gl/ScenePass.h"
+#include "engine/render/gl/UpscalePass.h"
+#include "engine/scene/Guard.h"
+#include "engine/scene/Log.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace engine {
+namespace {
+
+Renderer* current = nullptr;
+
+bool IsSoftwareRasteriser() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
+                               [&](const char* known) { return name.find(known) != std::string_view::npos; });
+}
+
+template <class Paint>
+DrawList Gather(Paint&& paint) {
+    DrawList list;
+    // By index, because painting may bring another painter into being.
+    for (size_t i = 0; i < Painter::All().size(); ++i) {  // NOLINT(modernize-loop-convert)
+        Guard(nullptr, "Paint", [&] { paint(*Painter::All()[i], list); });
+    }
+    return list;
+}
+
+/// Each pixel is the mean of `factor` by `factor`.
+Texture Shrunk(const Texture& large, int factor) {
+    Texture small{large.width / factor, large.height / factor};
+    small.pixels.reserve(4 * small.width * small.height);
+    for (int y = 0; y < small.height; ++y) {
+        for (int x = 0; x < small.width; ++x) {
+            glm::ivec4 sum(0);
+            for (int i = 0; i < factor * factor; ++i) {
+                const auto* pixel = &large.pixels[4 * ((y * factor + i / factor) * large.width + x * factor + i % factor)];
+                sum += glm::ivec4(pixel[0], pixel[1], pixel[2], pixel[3]);
+            }
+            for (int channel = 0; channel < 4; ++channel) small.pixels.push_back(sum[channel] / (factor * factor));
+        }
+    }
+    return small;
+}
+
+}  // namespace
+
+struct Renderer::Passes {
+    gl::GpuCache cache;
+    gl::ScenePass scene{cache};
+    gl::FlatPass flat{cache};
+    gl::UpscalePass upscale;
+    gl::RenderTarget sceneTarget;
+    bool multisamples = !IsSoftwareRasteriser();
+    Statistics statistics;
+
+    void BindSceneTarget() { sceneTarget.Bind(Screen::SceneSize(), multisamples ? CurrentQuality().samples : 1); }
+
+    void DrawView(const View& view) {
+        const RenderQueue queue(Visual::Shown(), view, CurrentQuality());
+        const DrawList signs = Gather([&](Painter& painter, DrawList& list) { painter.PaintInWorld(list, view); });
+        const DrawList marks = Gather([&](Painter& painter, DrawList& list) { painter.PaintOverWorld(list, view); });
+        Count(queue);
+
+        scene.DrawShadows(queue);
+        BindSceneTarget();
+        scene.Draw(queue, Backdrop::Sky);
+        flat.Draw(signs, view.Matrix(), gl::Depth::Test);
+        upscale.Draw(sceneTarget, Screen::Size());
+        flat.Draw(marks, view.Matrix(), gl::Depth::Ignore);
+    }
+
+    void Count(const RenderQueue& queue) {
+        statistics.drawCalls = queue.casters.size() + queue.opaque.size() + queue.blended.size();
+        for (const auto* surfaces : {&queue.opaque, &queue.blended}) {
+            for (const auto& surface : *surfaces) statistics.triangles += (*surface.mesh)->slots[surface.slot].size() / 3;
+        }
+    }
+};
+
+Renderer::Renderer() {
+    if (current) Fail("only one Renderer can exist at a time");
+    _passes = std::make_unique<Passes>();
+    current = this;
+}
+
+Renderer::~Renderer() {
+    current = nullptr;
+}
+
+Renderer* Renderer::Current() {
+    return current;
+}
+
+void Renderer::DrawFrame() {
+    _passes->cache.DropUnused();
+    _passes->statistics = {};
+    if (const Ref<Camera> camera = Camera::Main()) {
+        _passes->DrawView(camera->GetView());
+    } else {
+        gl::BindScreen(Screen::Size());
+        gl::Clear(Black);
+    }
+    const Vec2 size = Screen::Size();
+    _passes->flat.Draw(Gather([](Painter& painter, DrawList& list) { painter.PaintScreen(list); }),
+                       glm::ortho(0.f, size.x, 0.f, size.y), gl::Depth::Ignore);
+}
+
+Texture Renderer::ReadFrame() {
+    gl::BindScreen(Screen::Size());
+    Texture frame = gl::ReadPixels(Screen::Size());
+    for (size_t alpha = 3; alpha < frame.pixels.size(); alpha += 4) frame.pixels[alpha] = 255;
+    return frame;
+}
+
+Texture Renderer::DrawPicture(const RenderQueue& queue, PixelSize size, Backdrop backdrop) {
+    constexpr int LargestSide = 2048;  // what every OpenGL ES 3.0 device can draw to
+    const int factor = std::clamp(LargestSide / std::max(size.x, size.y), 1, size.y <= 256 ? 3 : 2);
+    _passes->cache.DropUnused();
+    _passes->scene.DrawShadows(queue);
+    gl::RenderTarget target;
+    target.Bind(size * factor);
+    _passes->scene.Draw(queue, backdrop);
+    return Shrunk(gl::ReadPixels(size * factor), factor);
+}
+
+void Renderer::WarmUp() {
+    _passes->scene.DrawShadows(RenderQueue({}, {}, CurrentQuality()));
+    _passes->BindSceneTarget();
+    _passes->scene.WarmUp();
+    Finish();
+}
+
+void Renderer::Finish() {
+    glFinish();
+}
+
+Renderer::Statistics Renderer::GetStatistics() const {
+    Statistics statistics = _passes->statistics;
+    statistics.cachedMeshes = _passes->cache.MeshCount();
+    statistics.cachedTextures = _passes->cache.TextureCount();
+    return statistics;
+}
+
+}  // namespace engine

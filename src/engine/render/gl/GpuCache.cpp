@@ -1,0 +1,54 @@
+#include "engine/render/gl/GpuCache.h"
+
+#include <span>
+
+#include "engine/scene/Log.h"
+
+namespace engine::gl {
+
+void GpuCache::GpuMesh::Upload(const MeshPtr& mesh) {
+    static_assert(sizeof(Vertex) == (3 + 3 + 4 + 1) * sizeof(float));
+    original = mesh;
+    vertices.Upload(mesh->vertices.data(), mesh->vertices.size() * sizeof(Vertex), GL_STATIC_DRAW);
+
+    std::vector<std::uint32_t> all;
+    slotOffsets.clear();
+    for (const auto& slot : mesh->slots) {
+        slotOffsets.push_back(all.size() * sizeof(std::uint32_t));
+        all.insert(all.end(), slot.begin(), slot.end());
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(all).size_bytes(), all.data(), GL_STATIC_DRAW);
+}
+
+void GpuCache::Draw(const MeshPtr& mesh, size_t slot) {
+    GpuMesh& copy = _meshes[mesh.get()];
+    // Either new, or left by a mesh that had the same address.
+    if (copy.original.expired()) copy.Upload(mesh);
+    copy.vertices.Bind();
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh->slots[slot].size()), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(copy.slotOffsets[slot]));
+}
+
+void GpuCache::Bind(Unit unit, const TexturePtr& texture, GLint wrap) {
+    GpuTexture& copy = _textures[texture.get()];
+    BindTexture(unit, copy.name);
+    if (!copy.original.expired() && copy.revision == texture->revision) return;
+    copy.original = texture;
+    copy.revision = texture->revision;
+    if (texture->pixels.size() != size_t{4} * texture->width * texture->height) {
+        return Log::Error("a texture of {} by {} pixels holds {} bytes", texture->width, texture->height,
+                          texture->pixels.size());
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width, texture->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texture->pixels.data());
+    SetSampling(wrap);
+}
+
+void GpuCache::DropUnused() {
+    const auto isUnused = [](const auto& entry) { return entry.second.original.expired(); };
+    std::erase_if(_meshes, isUnused);
+    std::erase_if(_textures, isUnused);
+}
+
+}  // namespace engine::gl
