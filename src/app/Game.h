@@ -54,6 +54,7 @@ public:
     void Screenshot(const std::string& path);
 
 private:
+    bool _isOffScreen;
     std::unique_ptr<platform::Window> _window;
     std::unique_ptr<engine::Renderer> _renderer;
     engine::World _world;

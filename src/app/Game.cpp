@@ -1,0 +1,62 @@
+#include "app/Game.h"
+
+#include <algorithm>
+
+#include "content/Register.h"
+#include "engine/render/Photograph.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Log.h"
+#include "platform/FramePacer.h"
+#include "platform/Window.h"
+
+namespace app {
+
+using namespace engine;
+
+Game::Game(const GameOptions& options) : _isOffScreen(options.display == Display::OffScreen) {
+    Screen::SetSize(options.size);
+    if (options.display != Display::None) {
+        _window = std::make_unique<platform::Window>(
+            platform::WindowOptions{options.size, options.fullscreen, _isOffScreen});
+        _renderer = std::make_unique<Renderer>();
+        _window->PollEvents();
+    }
+    content::RegisterAll();
+}
+
+Game::~Game() = default;
+
+void Game::Step(float seconds) {
+    if (_window) _window->PollEvents();
+    _world.Tick(seconds);
+}
+
+void Game::Draw() {
+    if (!_renderer || _window->IsMinimised()) return;
+    _renderer->DrawFrame();
+    _window->Present();
+    // Off screen nothing else waits for the picture, and frames would pile up unfinished.
+    if (_isOffScreen) _renderer->Finish();
+}
+
+void Game::Run() {
+    if (!_window) Fail("a game without a display cannot run in real time: step it instead");
+    _renderer->WarmUp();
+    platform::FramePacer pacer;
+    while (!_window->IsClosed()) {
+        const int target = Screen::TargetFrameRate();
+        Frame(pacer.AwaitFrame(target > 0 ? std::min(target, Screen::RefreshRate()) : Screen::RefreshRate()));
+    }
+}
+
+Texture Game::Capture() {
+    if (!_renderer) Fail("a game without a display has no picture: start it off screen");
+    _renderer->DrawFrame();
+    return _renderer->ReadFrame();
+}
+
+void Game::Screenshot(const std::string& path) {
+    SavePng(Capture(), path);
+}
+
+}  // namespace app
