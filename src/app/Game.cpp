@@ -16,8 +16,8 @@ using namespace engine;
 Game::Game(const GameOptions& options) : _isOffScreen(options.display == Display::OffScreen) {
     Screen::SetSize(options.size);
     if (options.display != Display::None) {
-        _window = std::make_unique<platform::Window>(
-            platform::WindowOptions{options.size, options.fullscreen, _isOffScreen});
+        _window =
+            std::make_unique<platform::Window>(platform::WindowOptions{options.size, options.fullscreen, _isOffScreen});
         _renderer = std::make_unique<Renderer>();
         _window->PollEvents();
     }

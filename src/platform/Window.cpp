@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "engine/scene/Log.h"
-#include "platform/InputEvents.h"
 
 namespace platform {
 namespace {
@@ -15,15 +14,18 @@ using namespace engine;
 constexpr PixelSize SmallestSize{480, 270};
 
 [[noreturn]] void FailWithoutGles() {
-    Fail("OpenGL ES 3.0 is not available ({}): install a graphics driver, or the packages libegl1, libgles2 and "
-         "libgl1-mesa-dri", SDL_GetError());
+    Fail(
+        "OpenGL ES 3.0 is not available ({}): install a graphics driver, or the packages libegl1, libgles2 and "
+        "libgl1-mesa-dri",
+        SDL_GetError());
 }
 
 SDL_Window* OpenWindow(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     // The scene has a depth buffer of its own.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
@@ -73,9 +75,6 @@ void Window::PollEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) _closed = true;
         if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) ToggleFullscreen();
-        glm::ivec2 size;
-        SDL_GetWindowSize(_window.get(), &size.x, &size.y);
-        ForwardInput(event, size);
     }
     ReportScreen();
 }

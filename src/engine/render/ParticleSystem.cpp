@@ -76,8 +76,9 @@ void ParticleSystem::Clear() {
 }
 
 bool ParticleSystem::IsPlaying() const {
-    return std::ranges::any_of(Owner().GetAllInChildren<ParticleSystem>(),
-                               [](const auto& system) { return system->_emitting || Time::Now() < system->_aliveUntil; });
+    return std::ranges::any_of(Owner().GetAllInChildren<ParticleSystem>(), [](const auto& system) {
+        return system->_emitting || Time::Now() < system->_aliveUntil;
+    });
 }
 
 void ParticleSystem::OnEnable() {

@@ -23,7 +23,8 @@ TexturePtr OnHiddenStage(const Builder& build, const std::function<TexturePtr(Ob
     return shoot(Instantiate("Subject", build, {.parent = stage}));
 }
 
-TexturePtr Shoot(std::span<Visual* const> visuals, View view, PixelSize size, Backdrop backdrop, Lighting lighting = {}) {
+TexturePtr Shoot(std::span<Visual* const> visuals, View view, PixelSize size, Backdrop backdrop,
+                 Lighting lighting = {}) {
     if (size.x < 1 || size.y < 1) Fail("a picture cannot be {} by {} pixels", size.x, size.y);
     view.aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
     Quality quality = Qualities.back();
@@ -39,7 +40,8 @@ std::vector<Vec3> PointsOf(std::span<Visual* const> visuals, Quat rotation) {
         const auto* renderer = dynamic_cast<const MeshRenderer*>(visual);
         if (!renderer || !renderer->GetMesh()) continue;
         const Mat4 matrix = glm::mat4_cast(glm::conjugate(rotation)) * renderer->Owner().WorldMatrix();
-        for (const Vertex& vertex : renderer->GetMesh()->vertices) points.emplace_back(matrix * Vec4(vertex.position, 1));
+        for (const Vertex& vertex : renderer->GetMesh()->vertices)
+            points.emplace_back(matrix * Vec4(vertex.position, 1));
     }
     return points;
 }
@@ -101,7 +103,8 @@ TexturePtr PhotographModel(Object& model, const ModelShot& shot) {
 }
 
 TexturePtr PhotographSetting(const Builder& build, const View& view, PixelSize size) {
-    return OnHiddenStage(build, [&](Object& root) { return Shoot(Visual::ShownBelow(root), view, size, Backdrop::Sky); });
+    return OnHiddenStage(build,
+                         [&](Object& root) { return Shoot(Visual::ShownBelow(root), view, size, Backdrop::Sky); });
 }
 
 TexturePtr PhotographWorld(const View& view, PixelSize size) {

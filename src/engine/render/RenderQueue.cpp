@@ -51,8 +51,10 @@ void RenderQueue::Add(const Model& model) {
     const Vec3 eye = view.pose.position;
     for (size_t slot = 0; slot < model.mesh->slots.size(); ++slot) {
         if (model.mesh->slots[slot].empty()) continue;
-        const Material& material = slot < model.materials.size() && model.materials[slot] ? *model.materials[slot] : Plain;
-        // A wide sheet such as water must not count as nearer than what floats on it, so the blended go by their middle.
+        const Material& material =
+            slot < model.materials.size() && model.materials[slot] ? *model.materials[slot] : Plain;
+        // A wide sheet such as water must not count as nearer than what floats on it, so the blended go by their
+        // middle.
         const bool isBlended = IsBlended(material);
         const float distance = isBlended ? glm::distance(model.bounds.Center(), eye) : Distance(model.bounds, eye);
         const Surface surface{

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <string_view>
 
 #include "engine/render/Camera.h"
@@ -11,8 +13,6 @@
 #include "engine/render/gl/UpscalePass.h"
 #include "engine/scene/Guard.h"
 #include "engine/scene/Log.h"
-
-#include <glm/gtc/matrix_transform.hpp>
 
 namespace engine {
 namespace {
@@ -43,7 +43,8 @@ Texture Shrunk(const Texture& large, int factor) {
         for (int x = 0; x < small.width; ++x) {
             glm::ivec4 sum(0);
             for (int i = 0; i < factor * factor; ++i) {
-                const auto* pixel = &large.pixels[4 * ((y * factor + i / factor) * large.width + x * factor + i % factor)];
+                const auto* pixel =
+                    &large.pixels[4 * ((y * factor + i / factor) * large.width + x * factor + i % factor)];
                 sum += glm::ivec4(pixel[0], pixel[1], pixel[2], pixel[3]);
             }
             for (int channel = 0; channel < 4; ++channel) small.pixels.push_back(sum[channel] / (factor * factor));
@@ -82,7 +83,8 @@ struct Renderer::Passes {
     void Count(const RenderQueue& queue) {
         statistics.drawCalls = queue.casters.size() + queue.opaque.size() + queue.blended.size();
         for (const auto* surfaces : {&queue.opaque, &queue.blended}) {
-            for (const auto& surface : *surfaces) statistics.triangles += (*surface.mesh)->slots[surface.slot].size() / 3;
+            for (const auto& surface : *surfaces)
+                statistics.triangles += (*surface.mesh)->slots[surface.slot].size() / 3;
         }
     }
 };

@@ -24,8 +24,8 @@ void Trail::Submit(RenderQueue& queue) {
     if (_points.size() < 2 || _options.time <= 0) return;
     const auto addEdge = [&](size_t index, float side) {
         const Point& point = _points[index];
-        const Vec3 along = _points[std::min(index + 1, _points.size() - 1)].position -
-                           _points[index == 0 ? 0 : index - 1].position;
+        const Vec3 along =
+            _points[std::min(index + 1, _points.size() - 1)].position - _points[index == 0 ? 0 : index - 1].position;
         const Vec3 across = Normalized(glm::cross(along, point.position - queue.view.pose.position));
         const float age = static_cast<float>(Time::Now() - point.time) / _options.time;
         queue.AddSpriteVertex(point.position + across * (side * Lerp(_options.width, _options.endWidth, age) / 2),

@@ -15,7 +15,8 @@ void SetClip(const std::optional<Vec4>& clip) {
 void FlatPass::Draw(const DrawList& list, const Mat4& toClip, Depth depth) {
     static_assert(sizeof(DrawList::Vertex) == (3 + 2 + 4) * sizeof(float));
     _vertices.clear();
-    for (const auto& batch : list.batches) _vertices.insert(_vertices.end(), batch.vertices.begin(), batch.vertices.end());
+    for (const auto& batch : list.batches)
+        _vertices.insert(_vertices.end(), batch.vertices.begin(), batch.vertices.end());
     if (_vertices.empty()) return;
     _buffer.Upload(_vertices.data(), std::span(_vertices).size_bytes(), GL_STREAM_DRAW);
 

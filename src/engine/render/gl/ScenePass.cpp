@@ -23,7 +23,15 @@ struct SceneBlock {
 };
 
 /// The bits of VARIANT in surface.glsl.
-enum SurfaceVariant : unsigned { Shadowed = 1, Sheen = 2, Grain = 4, Hologram = 8, Liquid = 16, FewLamps = 32, ManyLamps = 64 };
+enum SurfaceVariant : unsigned {
+    Shadowed = 1,
+    Sheen = 2,
+    Grain = 4,
+    Hologram = 8,
+    Liquid = 16,
+    FewLamps = 32,
+    ManyLamps = 64
+};
 constexpr size_t FewLampsCount = 2;
 constexpr float GrainReach = 80;  // metres; surface.glsl has faded it out by then
 
@@ -171,7 +179,8 @@ void ScenePass::DrawSprites(const RenderQueue::SpriteRun& run) {
 void ScenePass::WarmUp() {
     const MeshPtr speck = std::make_shared<Mesh>(Mesh{{{{0, 0, 9}}, {{0, 1, 9}}, {{1, 0, 9}}}, {{0, 1, 2}}});
     RenderQueue queue({}, {}, CurrentQuality());
-    for (const auto look : {ParticleLook::Soft, ParticleLook::Puff, ParticleLook::Spark, ParticleLook::Chip, ParticleLook::Ring}) {
+    for (const auto look :
+         {ParticleLook::Soft, ParticleLook::Puff, ParticleLook::Spark, ParticleLook::Chip, ParticleLook::Ring}) {
         queue.BeginSprites(look, 0, AxisZ);
         queue.AddSprite(9.f * AxisZ, AxisX, AxisY, White);
     }

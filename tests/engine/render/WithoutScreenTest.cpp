@@ -1,0 +1,67 @@
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Photograph.h"
+#include "support/WorldTest.h"
+
+namespace engine {
+namespace {
+
+using WithoutScreenTest = test::WorldTest;
+
+TEST_F(WithoutScreenTest, TheUpscalerModeDecidesTheSceneSize) {
+    using enum UpscalerMode;
+    const std::tuple<PixelSize, UpscalerMode, PixelSize> cases[] = {
+        {{1280, 720}, UltraPerformance, {853, 480}},   {{1280, 720}, Performance, {1280, 720}},
+        {{2400, 1080}, UltraPerformance, {1200, 540}}, {{2400, 1080}, Performance, {1600, 720}},
+        {{3840, 2160}, Performance, {2560, 1440}},     {{2400, 1080}, Native, {2400, 1080}},
+        {{640, 360}, UltraPerformance, {640, 360}},
+    };
+    for (const auto& [screen, mode, scene] : cases) {
+        Screen::SetSize(screen);
+        Screen::SetUpscaler(mode);
+        EXPECT_EQ(Screen::SceneSize(), scene) << screen.y << " lines, mode " << static_cast<int>(mode);
+    }
+}
+
+TEST_F(WithoutScreenTest, AnEffectPlaysUntilItsLastLayerHasDied) {
+    Object& effect = Object::Create("Explosion");
+    auto& flash = AddParticles(effect, {.burst = 1, .playOnEnable = false, .life = 0.2f});
+    auto& smoke =
+        AddParticles(effect.CreateChild("Smoke"), {.rate = 9, .duration = 1, .playOnEnable = false, .life = {1, 2}});
+    EXPECT_FALSE(flash.IsPlaying());
+
+    flash.Play();
+    RunFor(2.9f);
+    EXPECT_TRUE(flash.IsPlaying());
+    RunFor(0.2f);
+    EXPECT_FALSE(flash.IsPlaying());
+
+    smoke._options.loop = true;
+    flash.Play();
+    RunFor(10);
+    flash.Stop();
+    RunFor(1.9f);
+    EXPECT_TRUE(flash.IsPlaying());
+    RunFor(0.2f);
+    EXPECT_FALSE(flash.IsPlaying());
+
+    flash.Play();
+    effect.SetActive(false).SetActive(true);
+    EXPECT_FALSE(flash.IsPlaying());
+}
+
+TEST_F(WithoutScreenTest, TheMainCameraIsTheOneEnabledLast) {
+    auto& first = Object::Create("First").Add<Camera>();
+    auto& second = Object::Create("Second").Add<Camera>();
+    EXPECT_EQ(Camera::Main().Get(), &second);
+    second.Owner().Destroy();
+    Tick();
+    EXPECT_EQ(Camera::Main().Get(), &first);
+}
+
+TEST_F(WithoutScreenTest, APhotographBuildsNothing) {
+    EXPECT_EQ(PhotographModel([](Object&) { ADD_FAILURE(); })->width, 1);
+}
+
+}  // namespace
+}  // namespace engine
