@@ -17,6 +17,8 @@ public:
     Signal<> _onRelease;  ///< the last pointer let go
 
     bool IsHeld() const { return _holders > 0; }
+    /// Such a control also takes up a key that was already down when it appeared.
+    bool IsHoldButton() const { return !_onRelease.IsEmpty(); }
 
     void Restyle(Frame& frame) override;
     bool StopsPointers() const override { return true; }

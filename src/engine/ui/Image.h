@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "engine/render/Texture.h"
@@ -26,13 +25,13 @@ public:
     float _fillAmount = 1;                                ///< the share shown, 0..1
     FillDirection _fillDirection = FillDirection::Right;  ///< the round ones start at twelve o'clock
 
-    void Paint(Painter& painter, const Frame& frame) override;
+    void Paint(Brush& brush, const Frame& frame) override;
 
 private:
-    glm::ivec2 SettledSize(glm::ivec2 wanted);
+    int SettledWidth(int wanted);
 
-    glm::ivec2 _rasterSize{0};  ///< pixels
-    glm::ivec2 _lastWanted{0};
+    int _rasterWidth = 0;  ///< pixels
+    int _lastWanted = 0;
 };
 
 /// Whether `sprite` names something that an Image can show.

@@ -11,6 +11,8 @@ namespace engine::Inspection {
 
 /// A point where a finger would press `control`, if it is shown, interactable and not wholly covered.
 std::optional<Vec2> PressPoint(Control& control);
+/// Whether the middle of `control` is out of sight in a scroll view that can bring it back.
+bool CanBeScrolledTo(Control& control);
 /// The controls that have a press point, topmost first.
 std::vector<Ref<Control>> ReachableControls();
 /// The shown, interactable controls above the topmost backdrop that covers the screen, reachable or not.

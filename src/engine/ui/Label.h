@@ -27,9 +27,11 @@ public:
 
     /// The text as it is set in a rectangle of `size`; kept until something changes.
     const TextLayout& LayOut(Vec2 size);
+    /// The band of `box` that the lines take up.
+    Box Block(const Box& box);
 
     Vec2 Fit(Vec2 size) override;
-    void Paint(Painter& painter, const Frame& frame) override;
+    void Paint(Brush& brush, const Frame& frame) override;
 
 private:
     struct Cache;

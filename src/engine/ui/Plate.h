@@ -16,7 +16,7 @@ public:
     Color _lineColor = Transparent;
     float _lineWidth = 1.5f;
 
-    void Paint(Painter& painter, const Frame& frame) override;
+    void Paint(Brush& brush, const Frame& frame) override;
 };
 
 }  // namespace engine

@@ -21,7 +21,7 @@ public:
 
     void Affect(Frame& frame) override;
     void Restyle(Frame& /*frame*/) override {}
-    void Paint(Painter& painter, const Frame& frame) override;
+    void Paint(Brush& brush, const Frame& frame) override;
 
 private:
     void LateUpdate() override;

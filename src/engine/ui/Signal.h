@@ -16,6 +16,7 @@ public:
         if (listener) _listeners.push_back(std::move(listener));
     }
     void Clear() { _listeners.clear(); }
+    bool IsEmpty() const { return _listeners.empty(); }
 
     void operator()(Args... args) const {
         // A copy, because a listener may add or clear listeners.

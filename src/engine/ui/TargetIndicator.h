@@ -27,7 +27,7 @@ public:
     void FireAnimation();
     void KilledTargetAnimation();
 
-    void Paint(Painter& painter);
+    void Paint(Brush& brush);
 
 private:
     void Awake() override;

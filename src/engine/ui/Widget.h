@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class Painter;
+class Brush;
 struct Frame;
 
 /// A component that takes part in a canvas. Nothing is laid out ahead of time: the hooks run when the canvas is drawn
@@ -19,7 +19,7 @@ public:
     virtual void Affect(Frame& /*frame*/) {}
     /// The same for looks alone: pointers do not see the change.
     virtual void Restyle(Frame& /*frame*/) {}
-    virtual void Paint(Painter& /*painter*/, const Frame& /*frame*/) {}
+    virtual void Paint(Brush& /*brush*/, const Frame& /*frame*/) {}
     /// Whether a pointer that lands on the object stops there.
     virtual bool StopsPointers() const { return false; }
 };

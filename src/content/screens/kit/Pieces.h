@@ -109,6 +109,7 @@ struct BarOptions {
     float value = 1;
     int segments = 1;
     std::string icon;  ///< stands just left of the bar
+    engine::Color iconColor = engine::White;
 };
 /// Returns the fill, whose `_fillAmount` is the value; its parent is the whole bar.
 engine::Image& Bar(engine::Object& parent, const BarOptions& options);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Atlas.h"
+
+namespace engine {
+
+/// An SVG file of assets/ui.
+class Drawing {
+public:
+    /// Read once and kept. Null if there is no such file; one without a viewBox throws.
+    static const Drawing* Find(const std::string& name);
+
+    Drawing(std::string name, std::string svg);
+
+    /// In the drawing's own units.
+    Vec2 Size() const { return _size; }
+    /// Rasterised `width` pixels wide, in its own proportions.
+    const Region& At(int width) const;
+
+private:
+    Texture Rasterise(int width) const;
+
+    std::string _name;
+    std::string _svg;
+    Vec2 _size{0};
+};
+
+}  // namespace engine
