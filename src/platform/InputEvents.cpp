@@ -76,8 +76,7 @@ void ForwardInput(const SDL_Event& event, Vec2 windowSize) {
         case SDL_KEYDOWN:
             if (!event.key.repeat) Input::KeyDown(event.key.keysym.scancode, KeyAt(event.key.keysym.scancode));
             return;
-        case SDL_KEYUP:
-            return Input::PointerUp(event.key.keysym.scancode);
+        case SDL_KEYUP: return Input::PointerUp(event.key.keysym.scancode);
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::ReleaseAll();
             return;

@@ -7,12 +7,9 @@
 namespace playtest {
 
 // Each is defined in the file of its name, in commands/.
-bool Tour(const Options& options, const Arguments& arguments);
 
 const std::vector<Command>& Commands() {
-    static const std::vector<Command> commands{
-        {"tour", "Opens every screen and popup", Tour},
-    };
+    static const std::vector<Command> commands{};
     return commands;
 }
 

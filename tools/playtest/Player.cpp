@@ -80,7 +80,8 @@ std::vector<std::string> Player::Buttons() {
 }
 
 void Player::Tap(std::string_view button, float patience) {
-    if (!WaitFor(button, patience)) Fail("no button \"{}\" is in reach; there are: {}", button, fmt::join(Buttons(), ", "));
+    if (!WaitFor(button, patience))
+        Fail("no button \"{}\" is in reach; there are: {}", button, fmt::join(Buttons(), ", "));
     Tap(*Find(button));
 }
 

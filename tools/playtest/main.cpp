@@ -19,7 +19,8 @@ void AddCommonOptions(CLI::App& app, Options& options) {
         ->check(CLI::Range(64, 8192));
     app.add_option("--fps", options.fps, "Simulated frame rate")->check(CLI::Range(10, 1000))->capture_default_str();
     app.add_option("--shots", options.shots, "Draw, and save PNGs in this folder");
-    app.add_flag_callback("--verbose", [] { engine::Log::SetPrintLevel(engine::LogLevel::Info); }, "Show the whole log");
+    app.add_flag_callback(
+        "--verbose", [] { engine::Log::SetPrintLevel(engine::LogLevel::Info); }, "Show the whole log");
 }
 
 void AddCommand(CLI::App& app, const Command& command, Arguments& arguments) {
@@ -27,7 +28,8 @@ void AddCommand(CLI::App& app, const Command& command, Arguments& arguments) {
     for (const Argument& argument : command.arguments) {
         const auto keep = [&](const std::string& text) { arguments.given[argument.name] = text; };
         if (argument.isFlag) {
-            parser.add_flag_callback(argument.name, [keep] { keep({}); }, argument.help);
+            parser.add_flag_callback(
+                argument.name, [keep] { keep({}); }, argument.help);
         } else {
             parser.add_option_function<std::string>(argument.name, keep, argument.help)
                 ->required(!argument.name.starts_with('-'));

@@ -14,9 +14,9 @@
 namespace engine {
 namespace {
 
-constexpr int Subpixels = 64;     ///< FreeType's unit of length, to the pixel
+constexpr int Subpixels = 64;      ///< FreeType's unit of length, to the pixel
 constexpr FT_Fixed One = 0x10000;  ///< and of ratios
-constexpr int LargestEm = 512;    ///< pixels
+constexpr int LargestEm = 512;     ///< pixels
 
 Texture Coverage(const FT_Bitmap& bitmap) {
     Texture picture{static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows)};
@@ -45,8 +45,14 @@ struct Font::Libraries {
 };
 
 Font& Font::Of(Typeface face, bool bold, bool italic) {
-    static constexpr std::array Files{"RobotoCondensed-Regular", "RobotoCondensed-Bold", "RobotoCondensed-Italic",
-                                      "RobotoCondensed-BoldItalic", "Play-Regular", "Play-Bold", "Play-Regular", "Play-Bold"};
+    static constexpr std::array Files{"RobotoCondensed-Regular",
+                                      "RobotoCondensed-Bold",
+                                      "RobotoCondensed-Italic",
+                                      "RobotoCondensed-BoldItalic",
+                                      "Play-Regular",
+                                      "Play-Bold",
+                                      "Play-Regular",
+                                      "Play-Bold"};
     static std::array<std::unique_ptr<Font>, Files.size()> fonts;
     const bool title = face == Typeface::Title;
     const size_t index = 4 * title + 2 * italic + bold;
@@ -56,7 +62,8 @@ Font& Font::Of(Typeface face, bool bold, bool italic) {
 
 Font::Font(const std::string& file, bool slanted) : _libraries(std::make_unique<Libraries>()) {
     const std::string path = ProgramFolder() + "fonts/" + file + ".ttf";
-    if (FT_Init_FreeType(&_libraries->freeType) || FT_New_Face(_libraries->freeType, path.c_str(), 0, &_libraries->face)) {
+    if (FT_Init_FreeType(&_libraries->freeType) ||
+        FT_New_Face(_libraries->freeType, path.c_str(), 0, &_libraries->face)) {
         Fail("cannot open the font {}: run ./play, which installs fonts-play and fonts-roboto-unhinted", path);
     }
     hb_blob_t* blob = hb_blob_create_from_file(path.c_str());

@@ -10,8 +10,8 @@ namespace engine {
 
 /// Where an object of a canvas has come to lie, and what it inherits from those above it.
 struct Frame {
-    Box box;                  ///< about the object's pivot
-    glm::mat2 axes{1};        ///< with `origin`, from there to the canvas
+    Box box;            ///< about the object's pivot
+    glm::mat2 axes{1};  ///< with `origin`, from there to the canvas
     Vec2 origin{0};
     std::optional<Box> clip;  ///< on the canvas
     float alpha = 1;

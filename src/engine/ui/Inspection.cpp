@@ -30,7 +30,8 @@ bool LeavesScreen(Label& label, const Frame& frame) {
     const auto& glyphs = label.LayOut(frame.box.Size()).glyphs;
     const auto inView = std::ranges::count_if(glyphs, [&](const TextLayout::Glyph& glyph) {
         const Vec2 pen = corner + glyph.pen;
-        return screen.Contains(frame.ToCanvas(pen)) && screen.Contains(frame.ToCanvas(pen + glyph.size * Vec2(0.4f, 0.7f)));
+        return screen.Contains(frame.ToCanvas(pen)) &&
+               screen.Contains(frame.ToCanvas(pen + glyph.size * Vec2(0.4f, 0.7f)));
     });
     // So is what waits wholly outside, to slide in.
     return inView > 0 && inView < std::ssize(glyphs);

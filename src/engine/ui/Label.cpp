@@ -49,7 +49,8 @@ Label::~Label() = default;
 
 const TextLayout& Label::LayOut(Vec2 size) {
     const TextRoom room{{_fitsWidth ? TextRoom::Unbounded : size.x, _fitsHeight ? TextRoom::Unbounded : size.y},
-                        _wraps, _smallestScale};
+                        _wraps,
+                        _smallestScale};
     if (!_cache || _cache->text != _text || _cache->style != _style || _cache->room != room) {
         _cache = std::make_unique<Cache>(Cache{_text, _style, room, LayOutText(ParseRichText(_text, _style), room)});
     }

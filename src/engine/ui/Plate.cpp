@@ -36,8 +36,9 @@ template <class Outer, class Inner>
 void PaintBand(Brush& brush, const Frame& frame, const Outline& outer, Outer outerCorner, const Outline& inner,
                Inner innerCorner) {
     for (size_t i = 0, last = outer.size() - 1; i < outer.size(); last = i++) {
-        brush.Polygon(frame, nullptr,
-                      {outerCorner(outer[last]), outerCorner(outer[i]), innerCorner(inner[i]), innerCorner(inner[last])});
+        brush.Polygon(
+            frame, nullptr,
+            {outerCorner(outer[last]), outerCorner(outer[i]), innerCorner(inner[i]), innerCorner(inner[last])});
     }
 }
 

@@ -17,7 +17,8 @@ constexpr float FarthestWorldCanvas = 150;  ///< metres
 void PaintAll(const std::vector<Placed>& placed, Brush& brush) {
     for (const Placed& each : placed) {
         if (each.frame.clip && each.frame.clip->Within(each.frame.Bounds()).IsEmpty()) continue;
-        ForEachWidget(*each.object, [&](Widget& widget) { Guard(&widget, "Paint", [&] { widget.Paint(brush, each.frame); }); });
+        ForEachWidget(*each.object,
+                      [&](Widget& widget) { Guard(&widget, "Paint", [&] { widget.Paint(brush, each.frame); }); });
     }
 }
 

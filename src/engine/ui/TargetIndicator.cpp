@@ -21,9 +21,9 @@ void TargetIndicator::KilledTargetAnimation() {
 }
 
 void TargetIndicator::Pulse(Vec2 from, Vec2 to, float seconds) {
-    KillTweens(*this);
+    tween::Kill(*this);
     _size = from;
-    TweenField(*this, &TargetIndicator::_size, to, seconds);
+    tween::Field(*this, &TargetIndicator::_size, to, seconds);
 }
 
 void TargetIndicator::Paint(Brush& brush) {

@@ -27,7 +27,8 @@ Targeting::Targeting() : _shown(GetSystem<Stage>().PlaceScreen(Purpose::Pointing
 }
 
 const Placed* Targeting::At(Vec2 point) const {
-    const auto found = std::ranges::find_if(_solid, [point](const Placed* each) { return each->frame.Contains(point); });
+    const auto found =
+        std::ranges::find_if(_solid, [point](const Placed* each) { return each->frame.Contains(point); });
     return found == _solid.end() ? nullptr : *found;
 }
 

@@ -131,7 +131,8 @@ TextLayout LayOutText(const std::vector<Letter>& letters, const TextRoom& room) 
     TextLayout layout;
     const float smallest = std::max(room.smallestScale, ShrinkStep);
     for (;; layout.scale = std::max(layout.scale - ShrinkStep, smallest)) {
-        layout.size = typesetter.BreakLines(room.wraps ? room.size.x / layout.scale : TextRoom::Unbounded) * layout.scale;
+        layout.size =
+            typesetter.BreakLines(room.wraps ? room.size.x / layout.scale : TextRoom::Unbounded) * layout.scale;
         layout.overflows = layout.size.x > room.size.x + Slack || layout.size.y > room.size.y + Slack;
         if (!layout.overflows || layout.scale <= smallest) break;
     }

@@ -34,9 +34,15 @@ void AddKeyHint(Object& button, Key key) {
         const char* icon;
         float width;
     };
-    static constexpr Cap Caps[] = {{"", "", 0},           {"", "arrow-up", 24},    {"", "arrow-down", 24},
-                                   {"", "arrow-left", 24}, {"", "arrow-right", 24}, {"Shift", "", 48},
-                                   {"", "key-space", 48},  {"E", "", 24},           {"", "key-enter", 34},
+    static constexpr Cap Caps[] = {{"", "", 0},
+                                   {"", "arrow-up", 24},
+                                   {"", "arrow-down", 24},
+                                   {"", "arrow-left", 24},
+                                   {"", "arrow-right", 24},
+                                   {"Shift", "", 48},
+                                   {"", "key-space", 48},
+                                   {"E", "", 24},
+                                   {"", "key-enter", 34},
                                    {"Esc", "", 36}};
     if (key == Key::None) return;
     const Cap& cap = Caps[static_cast<int>(key)];
@@ -67,7 +73,8 @@ std::string NameOf(const ButtonOptions& options) {
 
 engine::Button& Button(Object& parent, const ButtonOptions& options, Action onClick) {
     const bool hasIcon = !options.icon.empty();
-    const bool iconOnly = hasIcon && options.text.empty() && options.textKey.empty() && options.size.x <= 2 * options.size.y;
+    const bool iconOnly =
+        hasIcon && options.text.empty() && options.textKey.empty() && options.size.x <= 2 * options.size.y;
     const Vec2 usual = iconOnly ? Vec2(TouchSize) : UsualSize;
     Vec2 size = options.size;
     for (const int axis : {0, 1}) {
@@ -92,10 +99,19 @@ engine::Button& Button(Object& parent, const ButtonOptions& options, Action onCl
     } else {
         const float side = hasIcon ? std::min(height / 2, 40.f) : 0;
         if (hasIcon) {
-            button._icon = Icon(object, {.anchor = Left, .at = {Padding, 0}, .size = Vec2(side), .icon = options.icon, .color = look.ink});
+            button._icon =
+                Icon(object,
+                     {.anchor = Left, .at = {Padding, 0}, .size = Vec2(side), .icon = options.icon, .color = look.ink});
         }
         const float taken = hasIcon ? side + Gap : 0;
-        button._caption = Text(object, {.name = "Caption", .at = {taken / 2, 0}, .size = {-Margin - taken, -Gap}, .text = options.text, .textKey = options.textKey, .style = Heading, .fontSize = std::clamp(height * 0.36f, 18.f, 32.f), .color = look.ink});
+        button._caption = Text(object, {.name = "Caption",
+                                        .at = {taken / 2, 0},
+                                        .size = {-Margin - taken, -Gap},
+                                        .text = options.text,
+                                        .textKey = options.textKey,
+                                        .style = Heading,
+                                        .fontSize = std::clamp(height * 0.36f, 18.f, 32.f),
+                                        .color = look.ink});
     }
     AddKeyHint(object, options.key);
     return button;

@@ -38,13 +38,17 @@ void AddOptionList(engine::Dropdown& dropdown, const DropdownOptions& options) {
 
     // Reaches every edge of the screen from anywhere on it.
     constexpr Vec2 Everywhere{10000};
-    Button(list, {.name = "CloseList", .size = Everywhere, .look = ButtonLook::Bare}, [owner] { owner->Close(); })._key = Key::Escape;
+    Button(list, {.name = "CloseList", .size = Everywhere, .look = ButtonLook::Bare}, [owner] {
+        owner->Close();
+    })._key = Key::Escape;
 
     const Anchor anchor = options.opensUp ? TopEdge.WithPivot(0.5f, 0) : BottomEdge.WithPivot(0.5f, 1);
-    Object& column = Column(list, {.anchor = anchor, .at = {0, options.opensUp ? 4 : -4}, .spacing = 4, .padding = Vec2(4)});
+    Object& column =
+        Column(list, {.anchor = anchor, .at = {0, options.opensUp ? 4 : -4}, .spacing = 4, .padding = Vec2(4)});
     column.Add<Image>()._color = Night;
     for (int i = 0; const std::string& option : options.options) {
-        Button(column, {.anchor = Across, .look = ButtonLook::Card, .text = option}, [owner, index = i++] { owner->Choose(index); });
+        Button(column, {.anchor = Across, .look = ButtonLook::Card, .text = option},
+               [owner, index = i++] { owner->Choose(index); });
     }
     list.SetActive(false);
 }
@@ -66,9 +70,10 @@ engine::Slider& Slider(Object& parent, const SliderOptions& options) {
     engine::Slider& slider = object.Add<engine::Slider>();
     slider._wholeNumbers = options.steps > 0;
     slider._max = static_cast<float>(std::max(options.steps, 1));
-    slider._fill = Bar(object, {.name = "Track", .anchor = Across, .size = {-HandleSize.x, 12}, .segments = options.steps});
-    Object& handle = Chip(*slider._fill->Owner().Parent(), {.name = "Handle", .anchor = Centre, .size = HandleSize}, White,
-                          Rgb(0x9fdcf0), Night.WithAlpha(0.6f));
+    slider._fill =
+        Bar(object, {.name = "Track", .anchor = Across, .size = {-HandleSize.x, 12}, .segments = options.steps});
+    Object& handle = Chip(*slider._fill->Owner().Parent(), {.name = "Handle", .anchor = Centre, .size = HandleSize},
+                          White, Rgb(0x9fdcf0), Night.WithAlpha(0.6f));
     slider._handle = handle.Get<Rect>();
     slider.SetValue(options.value);
     return slider;
@@ -79,8 +84,17 @@ engine::Dropdown& Dropdown(Object& parent, const DropdownOptions& options) {
                           Cyan.WithAlpha(0.75f), 12);
     engine::Dropdown& dropdown = object.Add<engine::Dropdown>();
     dropdown._options = options.options;
-    dropdown._caption = Text(object, {.name = "Caption", .at = {-Padding, 0}, .size = {-9 * Gap, 0}, .style = Heading, .fontSize = 22, .align = Align::Left});
-    Icon(object, {.anchor = Right, .at = {-Padding, 0}, .size = Vec2(24), .icon = options.opensUp ? "chevron-up" : "chevron-down", .color = Cyan});
+    dropdown._caption = Text(object, {.name = "Caption",
+                                      .at = {-Padding, 0},
+                                      .size = {-9 * Gap, 0},
+                                      .style = Heading,
+                                      .fontSize = 22,
+                                      .align = Align::Left});
+    Icon(object, {.anchor = Right,
+                  .at = {-Padding, 0},
+                  .size = Vec2(24),
+                  .icon = options.opensUp ? "chevron-up" : "chevron-down",
+                  .color = Cyan});
     AddOptionList(dropdown, options);
     dropdown.SetValue(0);
     return dropdown;

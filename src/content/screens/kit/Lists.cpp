@@ -6,7 +6,6 @@ using namespace engine;
 
 namespace {
 
-
 bool GrowsDown(Layout::Kind kind, const ListOptions& options) {
     return kind == Layout::Kind::Column || (kind == Layout::Kind::Grid && options.rows == 0);
 }
@@ -60,7 +59,8 @@ Object& ScrollArea(Object& parent, const GroupOptions& options, float length, bo
     ScrollView& view = Group(parent, options).Add<ScrollView>();
     view._vertical = vertical;
     view._barColor = theme::Cyan.WithAlpha(0.7f);
-    view._content = Group(view.Owner(), {.name = "Content", .anchor = vertical ? TopEdge : LeftEdge, .size = view.Direction() * length});
+    view._content = Group(
+        view.Owner(), {.name = "Content", .anchor = vertical ? TopEdge : LeftEdge, .size = view.Direction() * length});
     return *view._content;
 }
 

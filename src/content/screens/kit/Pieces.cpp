@@ -51,11 +51,11 @@ Object& Panel(Object& parent, const PanelOptions& options) {
         float cut;
     };
     static constexpr Look Looks[] = {
-        {Rgb(0x122a4a, 0.96f), Rgb(0x081425, 0.96f), 0.55f, 22},  // Window
-        {Rgb(0x1c3a5f, 0.92f), Rgb(0x11253f, 0.92f), 0.22f, 12},  // Card
-        {Night.WithAlpha(0.7f), Night.WithAlpha(0.5f), 0.12f, 8},  // Well
+        {Rgb(0x122a4a, 0.96f), Rgb(0x081425, 0.96f), 0.55f, 22},    // Window
+        {Rgb(0x1c3a5f, 0.92f), Rgb(0x11253f, 0.92f), 0.22f, 12},    // Card
+        {Night.WithAlpha(0.7f), Night.WithAlpha(0.5f), 0.12f, 8},   // Well
         {Navy.WithAlpha(0.66f), Night.WithAlpha(0.66f), 0.3f, 10},  // Glass
-        {Paper, Paper.Shaded(0.9f), 0, 12},                       // Paper
+        {Paper, Paper.Shaded(0.9f), 0, 12},                         // Paper
     };
     const Look& look = Looks[static_cast<int>(options.look)];
 
@@ -115,7 +115,11 @@ Image& Bar(Object& parent, const BarOptions& options) {
     trough._lineColor = options.color.WithAlpha(0.35f);
     trough._lineWidth = 1;
 
-    Image& fill = Picture(bar, {.name = "Fill", .size = Vec2(-2 * Rim), .sprite = "bar-fill", .color = options.color, .scaling = Image::Scaling::Stretch});
+    Image& fill = Picture(bar, {.name = "Fill",
+                                .size = Vec2(-2 * Rim),
+                                .sprite = "bar-fill",
+                                .color = options.color,
+                                .scaling = Image::Scaling::Stretch});
     fill._fillAmount = options.value;
     fill._border = 1;
     for (int i = 1; i < options.segments; ++i) {
@@ -123,14 +127,19 @@ Image& Bar(Object& parent, const BarOptions& options) {
         Picture(bar, {.name = "Notch", .anchor = {{x, 0}, {x, 1}}, .size = {Rim, -2}, .color = Night});
     }
     if (!options.icon.empty()) {
-        Icon(bar, {.anchor = Left.WithPivot(1, 0.5f), .at = {-Gap, 0}, .size = Vec2(26), .icon = options.icon, .color = options.iconColor});
+        Icon(bar, {.anchor = Left.WithPivot(1, 0.5f),
+                   .at = {-Gap, 0},
+                   .size = Vec2(26),
+                   .icon = options.icon,
+                   .color = options.iconColor});
     }
     return fill;
 }
 
 Image& BarPreview(Image& fill, Color color) {
     Object& front = fill.Owner();
-    Image& preview = Picture(*front.Parent(), {.name = "Preview", .size = front.Get<Rect>()->_size, .sprite = fill._sprite, .color = color});
+    Image& preview = Picture(
+        *front.Parent(), {.name = "Preview", .size = front.Get<Rect>()->_size, .sprite = fill._sprite, .color = color});
     preview._border = fill._border;
     preview._fillAmount = 0;
     preview.Owner().SetSiblingIndex(front.SiblingIndex());
@@ -141,7 +150,13 @@ Label& Counter(Object& parent, const CounterOptions& options) {
     Object& strip = Panel(parent, {options.name, options.anchor, options.at, options.size, PanelLook::Glass});
     const float side = options.size.y - 12;
     Icon(strip, {.anchor = Left, .at = {10, 0}, .size = Vec2(side), .icon = options.icon, .color = options.iconColor});
-    Label& figure = Text(strip, {.name = "Figure", .at = {side / 2, 0}, .size = {-side - 28, 0}, .text = options.text, .style = Figure, .fontSize = options.size.y * 0.56f, .align = Align::Right});
+    Label& figure = Text(strip, {.name = "Figure",
+                                 .at = {side / 2, 0},
+                                 .size = {-side - 28, 0},
+                                 .text = options.text,
+                                 .style = Figure,
+                                 .fontSize = options.size.y * 0.56f,
+                                 .align = Align::Right});
     figure._wraps = false;
     return figure;
 }

@@ -1,0 +1,111 @@
+#include "CanvasFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Inspection.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Stage.h"
+#include "engine/ui/TargetIndicator.h"
+
+namespace engine {
+namespace {
+
+using test::IsNear;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+class CanvasTest : public test::CanvasFixture {
+protected:
+    struct Painted {
+        Box bounds{Vec2(1e6), Vec2(-1e6)};
+        float area = 0;
+    };
+
+    static Painted Paint() {
+        DrawList list;
+        GetSystem<Stage>().PaintScreen(list);
+        Painted painted;
+        for (const DrawList::Batch& batch : list.batches) {
+            const auto& v = batch.vertices;
+            for (size_t i = 0; i < v.size(); ++i) {
+                const Vec2 point = v[i].position;
+                painted.bounds = {glm::min(painted.bounds.min, point), glm::max(painted.bounds.max, point)};
+                if (i % 3 != 2) continue;
+                painted.area +=
+                    glm::length(glm::cross(v[i].position - v[i - 1].position, v[i].position - v[i - 2].position)) / 2;
+            }
+        }
+        return painted;
+    }
+};
+
+TEST_F(CanvasTest, AnchorsFollowTheShapeOfTheScreen) {
+    Object& corner = Place(screen, "Corner", {-20, -10}, {100, 50}, Anchor::At(1, 1));
+    Object& strip = Place(screen, "Strip", {0, 0}, {-40, 30}, {{0, 0}, {1, 0}, {0.5f, 0}});
+    for (const auto& [pixels, width] : {std::pair{PixelSize(1024, 768), 960.f}, {PixelSize(2400, 1080), 1600.f}}) {
+        Screen::SetSize(pixels);
+        EXPECT_THAT(ScreenBox(corner).min, IsNear(Vec2(width - 120, 660), 0.01f));
+        EXPECT_THAT(ScreenBox(strip).max, IsNear(Vec2(width - 20, 30), 0.01f));
+    }
+}
+
+TEST_F(CanvasTest, ARowSkipsHiddenChildrenAndGivesTheRestToThoseThatStretch) {
+    Object& row = Place(screen, "Row", {0, 0}, {500, 100});
+    row.Add<Layout>()._spacing = Vec2(10);
+    AddButton(row, "first", {0, 0});
+    AddButton(row, "hidden", {0, 0}).Owner().SetActive(false);
+    Object& filler = row.CreateChild("Filler");
+    Object& last = AddButton(row, "last", {0, 0}).Owner();
+    EXPECT_EQ(ScreenBox(filler).min.x, 110);
+    EXPECT_EQ(ScreenBox(filler).max.x, 390);
+    EXPECT_EQ(ScreenBox(last).min.x, 400);
+}
+
+TEST_F(CanvasTest, FillsShowTheirShareFromTheirSide) {
+    Image& image = Place(screen, "Gauge", {0, 0}, {100, 100}).Add<Image>();
+    image._sprite = "ring";
+    image._fillAmount = 0.25f;
+    const std::pair<FillDirection, Vec2> centres[] = {{FillDirection::Right, {12.5f, 50}},
+                                                      {FillDirection::Down, {50, 87.5f}},
+                                                      {FillDirection::Clockwise, {75, 75}},
+                                                      {FillDirection::Anticlockwise, {25, 75}}};
+    for (const auto& [direction, centre] : centres) {
+        image._fillDirection = direction;
+        EXPECT_NEAR(Paint().area, 2500, 1);
+        EXPECT_THAT(Paint().bounds.Centre(), IsNear(centre, 0.1f));
+    }
+}
+
+TEST_F(CanvasTest, AnIndicatorSitsOnItsTargetOrAtTheEdgeOnItsSide) {
+    Object::Create("Camera").Add<Camera>();
+    Object& target = Object::Create("Target");
+    TargetIndicator& indicator = target.Add<TargetIndicator>();
+    indicator._onScreenSprite = "crosshair";
+    indicator._offScreenSprite = "pointer";
+    const float margin = indicator._edgeMargin;
+    const std::pair<Vec3, Vec2> places[] = {
+        {{0, 0, 10}, {640, 360}}, {{50, 0, 10}, {1280 - margin, 360}}, {{-1, 0, -10}, {margin, 360}}};
+    for (const auto& [position, centre] : places) {
+        target.SetPosition(position);
+        EXPECT_THAT(Paint().bounds.Centre(), IsNear(centre, 1.f));
+    }
+}
+
+TEST_F(CanvasTest, InspectionFindsWhatAPlayerWouldComplainOf) {
+    Place(screen, "Fine", {300, 300}, {200, 50}).Add<Label>()._text = "Fine<sprite=0>";
+    Place(screen, "Tight", {300, 400}, {30, 50}).Add<Label>()._text = "DÉVERROUILLÉE";
+    Place(screen, "Edge", {-100, 500}, {200, 50}).Add<Label>()._text = "Half outside";
+    Place(screen, "Foreign", {300, 600}, {200, 50}).Add<Label>()._text = "道";
+    AddButton(screen, "Covered", {0, 0});
+    AddButton(screen, "Cover", {0, 0});
+    EXPECT_THAT(Inspection::ClippedLabels(), ElementsAre(StartsWith("Screen/Tight"), StartsWith("Screen/Edge")));
+    EXPECT_THAT(Inspection::MissingGlyphs(), ElementsAre("Screen/Foreign: U+9053"));
+    EXPECT_THAT(Inspection::UnreachableButtons(), ElementsAre("Screen/Covered"));
+
+    screen.CreateChild("Backdrop").Add<Image>()._blocksPointers = true;
+    EXPECT_THAT(Inspection::UnreachableButtons(), ElementsAre()) << "a popup is meant to cover what is behind it";
+}
+
+}  // namespace
+}  // namespace engine
