@@ -13,7 +13,7 @@ void SolveTwoBone(const TwoBoneChain& chain, Vec3 goal, Vec3 pole, float weight)
     const Vec3 root = chain.upper.Position();
     const float upperLength = glm::distance(root, chain.lower.Position());
     const float lowerLength = glm::distance(chain.lower.Position(), chain.tip.Position());
-    const float distance = std::max(glm::distance(root, goal), 1e-3f);
+    const float distance = std::max(glm::distance(root, goal), 1e-4f);
 
     // The limb held straight at the goal with its joint facing the pole, and then folded about the hinge.
     const float fold = chain.jointLeads ? 1 : -1;
