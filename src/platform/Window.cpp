@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/scene/Log.h"
+#include "platform/InputEvents.h"
 
 namespace platform {
 namespace {
@@ -75,6 +76,9 @@ void Window::PollEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) _closed = true;
         if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) ToggleFullscreen();
+        glm::ivec2 size;
+        SDL_GetWindowSize(_window.get(), &size.x, &size.y);
+        ForwardInput(event, size);
     }
     ReportScreen();
 }
