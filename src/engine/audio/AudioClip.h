@@ -42,7 +42,7 @@ using ClipSet = std::vector<ClipPtr>;
 void RegisterClip(std::string path, ClipFormat format, AudioClip::Recipe recipe);
 /// An unknown path throws. With a device open, the samples start being made in the background.
 ClipPtr LoadClip(std::string_view path);
-/// Every clip whose path starts with `prefix`, sorted by path.
+/// Every clip whose path starts with `prefix`, sorted by path. With none, it throws.
 ClipSet LoadClips(std::string_view prefix);
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -11,7 +11,6 @@
 
 namespace engine {
 
-class AudioChannel;
 class AudioDevice;
 
 /// Plays clips. It keeps its own time, so it behaves the same with and without a device. Disabling it stops it.
@@ -29,9 +28,6 @@ public:
     float _nearRange = 18;  ///< metres from the camera within which it is at full volume
     float _farRange = 70;   ///< metres from the camera at which it has faded out
 
-    AudioSource();
-    ~AudioSource() override;
-
     /// From the start, also if it is playing already. Without a clip, or while disabled, it does nothing.
     void Play() { PlayFrom(0); }
     void PlayFrom(float seconds);
@@ -43,21 +39,32 @@ public:
     void Stop();
 
     /// Of the clip, not of one-shots. A source that the listener's pause holds counts as playing.
-    bool IsPlaying() const;
+    bool IsPlaying() const { return _voice.playing; }
     /// Seconds into the clip: 0 after Stop, and the end it ran into once it has finished.
-    float PlaybackTime() const;
+    float PlaybackTime() const { return static_cast<float>(_voice.time); }
 
 private:
     friend class AudioSystem;
-    struct Voice;
+
+    /// One playing of a clip.
+    struct Voice {
+        ClipPtr clip;
+        std::uint64_t id = 0;
+        double time = 0;
+        float volume = 1;
+        bool playing = false;
+
+        static Voice Start(ClipPtr clip, float time, float volume);
+        void Advance(float seconds, bool loop);
+    };
 
     void OnEnable() override;
     void OnDisable() override;
 
-    /// Moves the voices on by `seconds`, and has the device, if there is one, follow them.
-    void Advance(float seconds, AudioDevice* device, const Pose& listener);
+    void SoundOn(AudioDevice& device, const Pose& toListener) const;
+    void Advance(float seconds);
 
-    std::unique_ptr<Voice> _voice;
+    Voice _voice;
     std::vector<Voice> _oneShots;
 };
 

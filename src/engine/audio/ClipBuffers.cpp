@@ -1,0 +1,74 @@
+#include "engine/audio/ClipBuffers.h"
+
+#include <AL/al.h>
+
+#include <cmath>
+
+#include "engine/audio/Track.h"
+#include "engine/scene/Log.h"
+
+namespace engine {
+namespace {
+
+/// One worker takes only clips up to this many seconds, so that a click never waits behind a piece of music.
+constexpr float ShortClip = 4;
+
+ALuint MakeBuffer(const AudioClip& clip, bool backwards) {
+    try {
+        const std::vector<std::int16_t> pcm = clip.Synthesise().Pcm(backwards);
+        ALuint buffer = 0;
+        alGenBuffers(1, &buffer);
+        alBufferData(buffer, clip.Format().stereo ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm.data(),
+                     static_cast<ALsizei>(pcm.size() * sizeof pcm[0]), synth::SampleRate);
+        return buffer;
+    } catch (const std::exception& error) {
+        Log::Error("a clip of {} s could not be synthesised: {}", clip.Length(), error.what());
+        return 0;
+    }
+}
+
+}  // namespace
+
+ClipBuffers::ClipBuffers() {
+    for (const float longestClip : {ShortClip, INFINITY}) {
+        _workers.emplace_back([this, longestClip](const std::stop_token& stop) { Work(stop, longestClip); });
+    }
+}
+
+ClipBuffers::~ClipBuffers() {
+    _workers.clear();
+    for (const auto& [job, buffer] : _buffers) alDeleteBuffers(1, &buffer);
+}
+
+unsigned ClipBuffers::Request(const ClipPtr& clip, bool backwards) {
+    const std::lock_guard lock(_mutex);
+    const auto [entry, isNew] = _buffers.try_emplace({clip, backwards});
+    if (isNew) {
+        _waiting.emplace(clip->Length(), entry->first);
+        ++_unfinished;
+        _changed.notify_all();
+    }
+    return entry->second;
+}
+
+void ClipBuffers::WaitForAll() {
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [this] { return _unfinished == 0; });
+}
+
+void ClipBuffers::Work(const std::stop_token& stop, float longestClip) {
+    const auto hasJob = [&] { return !_waiting.empty() && _waiting.begin()->first <= longestClip; };
+    std::unique_lock lock(_mutex);
+    while (_changed.wait(lock, stop, hasJob) && !stop.stop_requested()) {
+        // The worker for long clips starts on the longest, so that music does not wait for every effect either.
+        const Job job = _waiting.extract(longestClip == ShortClip ? _waiting.begin() : --_waiting.end()).mapped();
+        lock.unlock();
+        const ALuint buffer = MakeBuffer(*job.clip, job.backwards);
+        lock.lock();
+        _buffers[job] = buffer;
+        --_unfinished;
+        _changed.notify_all();
+    }
+}
+
+}  // namespace engine
