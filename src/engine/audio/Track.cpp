@@ -12,9 +12,9 @@ Track::Track(const ClipFormat& format)
     : _channels(format.stereo ? 2 : 1, Signal(format.seconds)), _seamless(format.seamless) {}
 
 void Track::Mix(const Signal& signal, float gain, float pan) {
-    constexpr float FadeShare = 0.15f;
+    constexpr float FadeOut = 0.03f;
     const float seconds = _channels[0].Seconds();
-    const Signal fitted = _seamless ? signal : signal.Trimmed(seconds, 0, seconds * FadeShare);
+    const Signal fitted = _seamless ? signal : signal.Trimmed(seconds, 0, FadeOut);
     for (size_t side = 0; side < _channels.size(); ++side) {
         const float share = _channels.size() == 1 ? 1 : std::sqrt(side == 0 ? 1 - pan : 1 + pan);
         std::vector<float>& samples = _channels[side].samples;

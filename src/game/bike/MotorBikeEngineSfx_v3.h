@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Ease.h"
 #include "engine/audio/AudioSource.h"
 
 namespace KQ {
@@ -64,6 +65,17 @@ public:
     void PlayCrash();
     void PlayHurt();
 
+    // For an engine with one source a gear, which no vehicle has at present.
+    std::vector<Source> _gears;
+    void CheckGearUp(float velocity);
+    void CheckGearDown(float velocity);
+    void CheckGearDownBrake(float velocity);
+    void ChangePitch(float pitch) { _gears.at(_currentGear)->_pitch = pitch; }
+    /// 1 brings the gears in and stops the limiter; any other volume starts it.
+    void MuteAllGearEngineSound(int volume);
+    /// Coasts on the long falling clip, entered at the point that matches the speed.
+    void Engine_trail_groundEX(float velocity);
+
     StateEngineV3 State() const { return _stateEngineV3; }
 
 private:
@@ -77,6 +89,8 @@ private:
     void PlayRupture();
     void CoastOnGround();
     void CoastInAir(float velocity);
+    void FadeBoost(float from, float to, engine::Ease ease);
+    float GearChangeVelocity(int gear) const;
     void Bog();
     void MaybeBlipThrottle();
     void MaybeGrunt();
@@ -85,8 +99,8 @@ private:
     StateEngineV3 _stateEngineV3 = StateEngineV3::IDLE;
     std::string _groundType = "soil";
     float _velocityMax = 32;
-    float _lastEngineTimeOnGround = 0;  ///< seconds into the rising clip, carried over to the clip that follows it
     int _landSfxGranted = 0;            ///< landing sounds in the current second
+    int _currentGear = 0;
     bool _maxReached = false;
     bool _outOfFuel = false;
     bool _crashed = false;

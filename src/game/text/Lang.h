@@ -14,7 +14,7 @@ namespace KQ {
 /// A change of language notifies nobody: screens read their texts when they set themselves up.
 class Lang : public Singleton<Lang> {
 public:
-    /// Takes the stored language or, if there is none, the system's.
+    /// Takes the stored language or, if there is no known one, the system's.
     void InitLang();
     /// Also stores the choice. An unknown code leaves the table empty.
     void ChangeLang(const std::string& lang);
@@ -22,10 +22,12 @@ public:
 
     /// An unknown key throws.
     std::string GetText(std::string_view key) const;
-    bool IsTextExist(std::string_view key) const { return _dic.contains(key); }
+    bool IsTextExist(std::string_view key) const { return _dic.contains(std::string(key)); }
 
 private:
-    std::unordered_map<std::string_view, std::string_view> _dic;  ///< views of the tables' literals
+    static std::string CheckLanguage();
+
+    std::unordered_map<std::string, std::string> _dic;
     std::string _lang;
 };
 

@@ -1,0 +1,7 @@
+#include "game/bike/VoiceRider.h"
+
+namespace KQ {
+
+void VoiceRider::Start() {}
+
+}  // namespace KQ
