@@ -66,7 +66,13 @@ std::unique_ptr<AudioDevice> AudioDevice::Open() {
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
-    constexpr ALCint Attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, synth::SampleRate, 0};
+    constexpr ALCint Attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                     ALC_STEREO_SOFT,
+                                     ALC_FORMAT_TYPE_SOFT,
+                                     ALC_FLOAT_SOFT,
+                                     ALC_FREQUENCY,
+                                     synth::SampleRate,
+                                     0};
     auto context = std::make_unique<Context>(alcLoopbackOpenDeviceSOFT(nullptr), Attributes);
     if (!context->context) Fail("OpenAL has no loopback device: install OpenAL Soft");
     return std::unique_ptr<AudioDevice>(new AudioDevice(std::move(context)));
@@ -107,7 +113,8 @@ void AudioDevice::Sound(const Sounding& sounding) {
 void AudioDevice::Start(Channel& channel, const Sounding& sounding) {
     const ALuint buffer = _buffers->Request(sounding.clip, channel.backwards);
     if (!buffer) return;
-    const float time = std::abs(sounding.time - channel.firstTime) < LongestLateStart ? channel.firstTime : sounding.time;
+    const float time =
+        std::abs(sounding.time - channel.firstTime) < LongestLateStart ? channel.firstTime : sounding.time;
     const float length = sounding.clip->Length();
     const float offset = channel.backwards ? length - time : time;
     if (offset >= length) return;

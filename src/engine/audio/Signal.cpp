@@ -29,7 +29,8 @@ Signal Filtered(Signal signal, const Curve& cutoff, float resonance, float Filte
     float scale = 0;
     for (size_t i = 0; i < signal.samples.size(); ++i) {
         if (i % CurveReader::Stride == 0) {
-            step = std::tan(Pi * std::clamp(cutoff(static_cast<float>(i) / SampleRate), 1.f, HighestCutoff) / SampleRate);
+            step =
+                std::tan(Pi * std::clamp(cutoff(static_cast<float>(i) / SampleRate), 1.f, HighestCutoff) / SampleRate);
             scale = 1 / (1 + step * (step + damping));
         }
         const float high = (signal.samples[i] + NoiseFloor - (damping + step) * bandState - lowState) * scale;
@@ -123,7 +124,8 @@ Signal Signal::Trimmed(float seconds, float fadeIn, float fadeOut) const {
     const size_t rise = std::min(count, SamplesIn(fadeIn));
     const size_t fall = std::min(count, SamplesIn(fadeOut));
     for (size_t i = 0; i < rise; ++i) trimmed.samples[i] *= static_cast<float>(i) / static_cast<float>(rise);
-    for (size_t i = 0; i < fall; ++i) trimmed.samples[count - 1 - i] *= static_cast<float>(i) / static_cast<float>(fall);
+    for (size_t i = 0; i < fall; ++i)
+        trimmed.samples[count - 1 - i] *= static_cast<float>(i) / static_cast<float>(fall);
     return trimmed;
 }
 

@@ -150,7 +150,8 @@ void MotorBikeEngineSfx_v3::MaybeBlipThrottle() {
     blip._volume = Random().Range(0.5f, 0.7f);
     blip.Play();
     _quickGazAuth = false;
-    Invoke("ResetQuickGazAuth", [this] { _quickGazAuth = true; }, BlipRestSeconds);
+    Invoke(
+        "ResetQuickGazAuth", [this] { _quickGazAuth = true; }, BlipRestSeconds);
 }
 
 void MotorBikeEngineSfx_v3::PlayLanding() {
@@ -159,13 +160,15 @@ void MotorBikeEngineSfx_v3::PlayLanding() {
     _landing->_pitch = Random().Range(0.5f, 1);
     _landing->_volume = Random().Range(0.7f, 0.9f);
     _landing->PlayRandom(clips);
-    if (_landSfxGranted++ == 0) Invoke("ResetLanding", [this] { _landSfxGranted = 0; }, 1);
+    if (_landSfxGranted++ == 0)
+        Invoke(
+            "ResetLanding", [this] { _landSfxGranted = 0; }, 1);
     MaybeGrunt();
 }
 
 void MotorBikeEngineSfx_v3::MaybeGrunt() {
     if (_crashed || !_riderEffortAuth || !Random().Chance(_chanceRiderEffort)) return;
-    //EFFORT
+    // TODO: the effort shout, through the registry
     _riderEffortAuth = false;
     Invoke("RestRiderEffort", &MotorBikeEngineSfx_v3::RestRiderEffort, _timeResetRiderEffort);
 }
@@ -188,7 +191,8 @@ void MotorBikeEngineSfx_v3::Boost() {
 void MotorBikeEngineSfx_v3::StopBoost() {
     CancelInvoke("StopBoostLoopAs");
     FadeBoost(BoostVolume, 0, Ease::InBack);
-    Invoke("StopBoostLoopAs", [this] { _boostLoop->Stop(); }, BoostFadeSeconds);
+    Invoke(
+        "StopBoostLoopAs", [this] { _boostLoop->Stop(); }, BoostFadeSeconds);
 }
 
 void MotorBikeEngineSfx_v3::FadeBoost(float from, float to, Ease ease) {
@@ -207,11 +211,11 @@ void MotorBikeEngineSfx_v3::PlayCrash() {
     _crackBones->Play();
     StopAll();
     _crashed = true;
-    //DIE
+    // TODO: the die shout, through the registry
 }
 
 void MotorBikeEngineSfx_v3::PlayHurt() {
-    //HURT
+    // TODO: the hurt shout and the damage shake, through the registry
 }
 
 float MotorBikeEngineSfx_v3::GearChangeVelocity(int gear) const {

@@ -99,7 +99,7 @@ private:
     StateEngineV3 _stateEngineV3 = StateEngineV3::IDLE;
     std::string _groundType = "soil";
     float _velocityMax = 32;
-    int _landSfxGranted = 0;            ///< landing sounds in the current second
+    int _landSfxGranted = 0;  ///< landing sounds in the current second
     int _currentGear = 0;
     bool _maxReached = false;
     bool _outOfFuel = false;

@@ -61,7 +61,8 @@ void SoundManager::SetupOnMission() {
 }
 
 void SoundManager::Whoosh01(float delay) {
-    Invoke("Whoosh01", [this] { Whoosh01(); }, delay);
+    Invoke(
+        "Whoosh01", [this] { Whoosh01(); }, delay);
 }
 
 void SoundManager::SwapBike() {

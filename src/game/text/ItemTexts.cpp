@@ -203,15 +203,18 @@ std::string Describe(const Appraisal& appraisal, std::string_view gap, Language 
 
 void AddItemTexts(TextTable& table) {
     for (const Vehicle& vehicle : Vehicles) {
-        table.Add(fmt::format("title_{}", vehicle.id), [&](Language language) { return VehicleTitle(vehicle, language); });
+        table.Add(fmt::format("title_{}", vehicle.id),
+                  [&](Language language) { return VehicleTitle(vehicle, language); });
     }
     for (const VehicleClass& kind : VehicleClasses) {
-        table.Add(fmt::format("class_bike_{}", kind.category), [&](Language language) { return Describe(kind.appraisal, "<br><br>", language); });
+        table.Add(fmt::format("class_bike_{}", kind.category),
+                  [&](Language language) { return Describe(kind.appraisal, "<br><br>", language); });
     }
     table.Add(WeaponTitles);
     for (const WeaponClass& kind : WeaponClasses) {
         for (int model = 1; model <= kind.models; ++model) {
-            table.Add(fmt::format("detail_weapon_{}_{}", kind.category, model), [&](Language language) { return Describe(kind.appraisal, "<br>", language); });
+            table.Add(fmt::format("detail_weapon_{}_{}", kind.category, model),
+                      [&](Language language) { return Describe(kind.appraisal, "<br>", language); });
         }
     }
     table.Add(Suits, "_m");

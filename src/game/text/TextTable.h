@@ -20,7 +20,9 @@ struct Wording {
     const char* sp = en;
     const char* pt = en;
 
-    const char* operator[](Language language) const { return std::array{en, fr, sp, pt}[static_cast<size_t>(language)]; }
+    const char* operator[](Language language) const {
+        return std::array{en, fr, sp, pt}[static_cast<size_t>(language)];
+    }
 };
 
 struct TextRow {

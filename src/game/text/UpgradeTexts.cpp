@@ -66,8 +66,8 @@ constexpr Wording WeaponLevels[Levels] = {
 
 std::string Header(const Wording& part, const Wording& levelName, int level, Language language) {
     constexpr Wording Level{"Level", "Niveau", "Nivel", "Nível"};
-    return fmt::format("<align=left><#ffffff><b>{} {}</b></color> <size=20><#abfff2>{} {}</color></size>", part[language],
-                       levelName[language], Level[language], level);
+    return fmt::format("<align=left><#ffffff><b>{} {}</b></color> <size=20><#abfff2>{} {}</color></size>",
+                       part[language], levelName[language], Level[language], level);
 }
 
 std::string Describe(const BikePart& part, int level, Language language) {
@@ -91,7 +91,8 @@ std::string Describe(const WeaponPart& part, int level, Language language) {
 void AddUpgradeTexts(TextTable& table) {
     for (int level = 1; level <= Levels; ++level) {
         const auto add = [&](const auto& part) {
-            table.Add(fmt::format("{}_{}", part.id, level), [&](Language language) { return Describe(part, level, language); });
+            table.Add(fmt::format("{}_{}", part.id, level),
+                      [&](Language language) { return Describe(part, level, language); });
         };
         for (const BikePart& part : BikeParts) add(part);
         for (const WeaponPart& part : WeaponParts) add(part);

@@ -16,7 +16,8 @@ TEST(Synthesis, FiltersPassTheirBandOnly) {
     for (const Signal& passed : {low.LowPass(1000), middle.BandPass(1000, 8), high.HighPass(1000)}) {
         EXPECT_NEAR(level(passed), 1, 0.02f);
     }
-    for (const Signal& stopped : {high.LowPass(1000), low.BandPass(1000, 8), high.BandPass(1000, 8), low.HighPass(1000)}) {
+    for (const Signal& stopped :
+         {high.LowPass(1000), low.BandPass(1000, 8), high.BandPass(1000, 8), low.HighPass(1000)}) {
         EXPECT_LT(level(stopped), 0.02f);
     }
 }
