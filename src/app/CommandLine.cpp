@@ -33,7 +33,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     const auto setSize = [&result](const std::string& text) {
         const std::optional<PixelSize> size = ParseSize(text);
         if (!size) {
-            throw CLI::ValidationError("--size", fmt::format("expected a size like 1280x720, each side from {} to {}", ShortestSide, LongestSide));
+            throw CLI::ValidationError("--size", fmt::format("expected a size like 1280x720, each side from {} to {}",
+                                                             ShortestSide, LongestSide));
         }
         result.game.size = *size;
     };
@@ -41,11 +42,13 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     CLI::App parser("Dustline: a secret agent, a motorbike and a long way to go.", "dustline");
     parser.footer(Footer);
     parser.set_version_flag("--version", "Dustline " + platform::ApplicationVersion());
-    parser.add_option("--data-dir", services.dataFolder, "Keep saves in this folder instead of the user's own")->type_name("DIR");
+    parser.add_option("--data-dir", services.dataFolder, "Keep saves in this folder instead of the user's own")
+        ->type_name("DIR");
     parser.add_option("--mission", result.mission, "Start one mission by itself, such as 1_0")->type_name("ID");
     parser.add_option_function<std::string>("--size", setSize, "The window's size in pixels")->type_name("WxH");
     parser.add_flag("--fullscreen", result.game.fullscreen, "Fill the screen");
-    parser.add_option("--config-url", services.configUrl, "Fetch tuning values from this https, http or file address")->type_name("URL");
+    parser.add_option("--config-url", services.configUrl, "Fetch tuning values from this https, http or file address")
+        ->type_name("URL");
     parser.add_flag("--offline", services.offline, "Behave as if there were no network");
 
     try {

@@ -14,6 +14,7 @@ namespace app {
 using namespace engine;
 
 Game::Game(const GameOptions& options) : _isOffScreen(options.display == Display::OffScreen) {
+    platform::StartServices(options.services);
     Screen::SetSize(options.size);
     if (options.display != Display::None) {
         _window =

@@ -6,6 +6,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/World.h"
+#include "platform/Services.h"
 
 namespace engine {
 class Renderer;
@@ -26,12 +27,13 @@ struct GameOptions {
     Display display = Display::None;
     engine::PixelSize size{1280, 720};
     bool fullscreen = false;
+    platform::ServiceOptions services;
 };
 
 /// A world with all content registered and no scene loaded yet, and the means to run and show it.
 class Game {
 public:
-    /// Throws, with the remedy, if the display cannot be had.
+    /// Throws, with the remedy, if the data folder or the display cannot be had.
     explicit Game(const GameOptions& options = {});
     ~Game();
 
