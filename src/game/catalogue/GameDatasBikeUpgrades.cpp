@@ -41,10 +41,8 @@ constexpr BonusRow BonusRows[]{
     {"carenage",   &DrivingStats::m_accel,            {1,   2,   4,   6,   8},   false},
     {"carenage",   &DrivingStats::m_boostSpendPerSec, {-14, -18, -22, -26, -30}, false},
 };
-// clang-format on
 
 /// The factor on those bonuses, in tenths, for the bikes of each category in catalogue order.
-// clang-format off
 const Table<std::vector<int>> BonusTenths{
     {"cross",       {10, 12, 14}},
     {"superMotard", {10, 12, 14}},
@@ -58,11 +56,9 @@ const Table<std::vector<int>> BonusTenths{
     {"snowmobile",  {10, 12, 14}},
     {"hoverbike",   {14}},
 };
-// clang-format on
 
 using PricesByPart = Table<std::array<Price, MaxUpgradeLevel>>;
 
-// clang-format off
 const PricesByPart ColumnA{
     {"frame",      {Coins(9), Video,     Video,     Video, Gems(7)}},
     {"engine",     {Video,    Coins(12), Video,     Video, Gems(7)}},

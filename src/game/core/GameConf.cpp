@@ -72,8 +72,9 @@ void GameConf::FetchComplete(const platform::FetchResult& result) {
     switch (result.status) {
         case Success: Log::Info("Remote data loaded and ready (last fetch time {}).", time); break;
         case Throttled: Log::Info("Fetch throttled until {}", time); break;
-        case Failure: Log::Info("Fetch failed for unknown reason ({})", result.reason); break;
+        case Failure: Log::Info("Fetch failed for unknown reason"); break;
     }
+    if (!result.reason.empty()) Log::Warning("there is no remote configuration: {}", result.reason);
     ComputeDatas();
 }
 

@@ -38,6 +38,7 @@ std::optional<std::string> SaveStore::ReadFromDisk(const std::string& identifier
     const std::string path = _folder.File(identifier);
     try {
         const std::optional<std::string> content = ReadFile(path);
+        if (!content) Log::Info("nothing is stored under \"{}\" yet", identifier);
         return content && _encoding ? DecodeRecord(*content, _password) : content;
     } catch (const std::exception& error) {
         Log::Error("the record \"{}\" cannot be read: {}. It is kept as {}", identifier, error.what(), SetAside(path));
