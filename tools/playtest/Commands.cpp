@@ -7,9 +7,12 @@
 namespace playtest {
 
 // Each is defined in the file of its name, in commands/.
+bool Tour(const Options& options, const Arguments& arguments);
 
 const std::vector<Command>& Commands() {
-    static const std::vector<Command> commands{};
+    static const std::vector<Command> commands{
+        {"tour", "Opens every screen and popup", Tour},
+    };
     return commands;
 }
 

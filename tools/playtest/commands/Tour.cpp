@@ -1,0 +1,31 @@
+#include "app/FirstScene.h"
+#include "engine/scene/Scenes.h"
+#include "playtest/Commands.h"
+#include "playtest/Session.h"
+
+namespace playtest {
+namespace {
+
+using namespace engine;
+
+bool TourStart(Session& session) {
+    Player& player = session.player;
+    app::StartFromBoot();
+    player.Wait(1);
+    bool clean = session.Inspect("boot");
+    clean &= player.WaitUntil([] { return Scenes().CurrentScene() == "SplashScreen"; }, 10);
+    clean &= session.Inspect("splash-waiting");
+    clean &= player.WaitFor("Enter");
+    clean &= session.Inspect("splash");
+    player.Tap("Enter");
+    return session.Inspect("loading") && clean;
+}
+
+}  // namespace
+
+bool Tour(const Options& options, const Arguments& /*arguments*/) {
+    Session session(options);
+    return TourStart(session);
+}
+
+}  // namespace playtest
