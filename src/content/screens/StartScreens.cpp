@@ -33,8 +33,8 @@ Object& WaitingScreen(const std::string& name, int order) {
 void BuildBoot() {
     Object& screen = WaitingScreen("Boot", MenuOrder);
     Spinner(screen, {.at = {0, -88}, .size = Vec2(56)});
-    screen.Add<KQ::BootGame>()._checkTf =
-        Text(screen, {.name = "Status", .anchor = Centre, .at = {0, -152}, .size = {640, 32}, .style = Tag, .color = Muted});
+    screen.Add<KQ::BootGame>()._checkTf = Text(
+        screen, {.name = "Status", .anchor = Centre, .at = {0, -152}, .size = {640, 32}, .style = Tag, .color = Muted});
 }
 
 void BuildSplashScreen() {
@@ -45,13 +45,26 @@ void BuildSplashScreen() {
 
     screen.Add<KQ::NavigationInterface>();
     auto& splash = screen.Add<KQ::SplashScreenManager>();
-    splash._versionTf = Text(screen, {.name = "Version", .anchor = BottomLeft, .at = Vec2(Margin), .style = Tag, .color = Muted});
+    splash._versionTf =
+        Text(screen, {.name = "Version", .anchor = BottomLeft, .at = Vec2(Margin), .style = Tag, .color = Muted});
 
     const Anchor middleOfAction = Bottom.WithPivot(0.5f, 0.5f);
     constexpr Vec2 ActionPlace{0, 88};
-    splash._waitTf = Text(screen, {.name = "Wait", .anchor = middleOfAction, .at = ActionPlace, .size = {720, 40}, .style = Heading, .shadow = true});
-    splash._loadingWorldMapTf = Text(splash._waitTf->Owner(), {.name = "Status", .at = {0, -36}, .style = Small, .color = Muted});
-    splash._playButton = Button(screen, {.name = "Enter", .anchor = middleOfAction, .at = ActionPlace, .size = {340, 88}, .look = ButtonLook::Main, .icon = "play", .key = Key::Enter});
+    splash._waitTf = Text(screen, {.name = "Wait",
+                                   .anchor = middleOfAction,
+                                   .at = ActionPlace,
+                                   .size = {720, 40},
+                                   .style = Heading,
+                                   .shadow = true});
+    splash._loadingWorldMapTf =
+        Text(splash._waitTf->Owner(), {.name = "Status", .at = {0, -36}, .style = Small, .color = Muted});
+    splash._playButton = Button(screen, {.name = "Enter",
+                                         .anchor = middleOfAction,
+                                         .at = ActionPlace,
+                                         .size = {340, 88},
+                                         .look = ButtonLook::Main,
+                                         .icon = "play",
+                                         .key = Key::Enter});
     splash._playButtonTf = splash._playButton->_caption;
 
     splash._objectToHideWhenEntered = {splash._playButton->Owner(), splash._versionTf->Owner()};
@@ -71,8 +84,10 @@ Object& LoadingOverlay() {
     loading._loadingBarreFill = Bar(screen, {.at = {0, -88}, .size = {480, 14}, .value = 0, .segments = 12});
     loading._loadingBarre = loading._loadingBarreFill->Owner().Parent();
     loading._loadingDisc = Spinner(screen, {.at = {0, -80}, .size = Vec2(56)}).SetActive(false);
-    loading._loadingTf = Text(screen, {.name = "Status", .anchor = Centre, .at = {0, -144}, .size = {800, 40}, .style = Heading});
-    loading._loadingConnectionTf = Text(screen, {.name = "Note", .anchor = Centre, .at = {0, -184}, .size = {800, 32}, .style = Small, .color = Muted});
+    loading._loadingTf =
+        Text(screen, {.name = "Status", .anchor = Centre, .at = {0, -144}, .size = {800, 40}, .style = Heading});
+    loading._loadingConnectionTf = Text(
+        screen, {.name = "Note", .anchor = Centre, .at = {0, -184}, .size = {800, 32}, .style = Small, .color = Muted});
     return screen;
 }
 

@@ -8,7 +8,6 @@ namespace engine {
 namespace {
 
 constexpr float PressedInset = 3;  ///< canvas units along the longer side
-constexpr float PressedHighlight = 0.25f;
 
 }  // namespace
 
@@ -19,7 +18,7 @@ void Control::Restyle(Frame& frame) {
     const Vec2 centre = frame.ToCanvas(frame.box.Centre());
     frame.axes *= 1 - 2 * PressedInset / std::max({frame.box.Size().x, frame.box.Size().y, 8 * PressedInset});
     frame.origin += centre - frame.ToCanvas(frame.box.Centre());
-    frame.highlight = PressedHighlight;
+    frame.pressed = true;
 }
 
 void Control::OnDisable() {

@@ -75,10 +75,14 @@ float Frame::Magnification() const {
 }
 
 Color Frame::Shade(Color color) const {
-    Color shaded = Lerp(color, White, highlight);
-    if (dimmed) {
-        const float grey = (color.r + color.g + color.b) / 3;
-        shaded = Lerp(shaded, Color{grey * 0.9f, grey, grey * 1.15f}, 0.8f).Shaded(0.55f);
+    Color shaded = color;
+    if (pressed) {
+        // Screening a colour with itself brightens it and keeps its hue.
+        shaded = color * 2 - color * color;
+    } else if (dimmed) {
+        constexpr Color Darkest = Rgb(0x0c1624);
+        constexpr Color Lightest = Rgb(0x62778f);
+        shaded = Lerp(Darkest, Lightest, 0.3f * color.r + 0.6f * color.g + 0.1f * color.b);
     }
     return shaded.WithAlpha(Clamp01(color.a * alpha));
 }

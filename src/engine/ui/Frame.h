@@ -15,7 +15,7 @@ struct Frame {
     Vec2 origin{0};
     std::optional<Box> clip;  ///< on the canvas
     float alpha = 1;
-    float highlight = 0;  ///< 0..1, towards white
+    bool pressed = false;
     bool dimmed = false;
     bool interactable = true;
     bool takesPointers = true;

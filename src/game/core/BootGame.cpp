@@ -37,7 +37,8 @@ constexpr Step Steps[] = {
     {"GameSession_func", "Game Session init", 6, [] { GameSession::Instance().Init(); }},
     {"Tween_func", "Game Tween init", 7, [] {}},
     {"AdsWithProvider_func", "Game Ads init", 8, [] { AdsWithProvider::Instance().Init(); }},
-    {"GameManagerCrossScene_func", "Game Manager Scene init", 9, [] { GameManagerCrossScene::Instance().LoadScene("SplashScreen"); }},
+    {"GameManagerCrossScene_func", "Game Manager Scene init", 9,
+     [] { GameManagerCrossScene::Instance().LoadScene("SplashScreen"); }},
 };
 
 }  // namespace
@@ -56,7 +57,9 @@ void BootGame::RunStep(size_t index) {
         Log::Error("BOOT ERROR {} {} Error1={}", step.number, step.name, error.what());
     }
     const size_t next = index + 1;
-    if (next < std::size(Steps)) Invoke(Steps[next].name, [this, next] { RunStep(next); }, SecondsBetweenSteps);
+    if (next < std::size(Steps))
+        Invoke(
+            Steps[next].name, [this, next] { RunStep(next); }, SecondsBetweenSteps);
 }
 
 }  // namespace KQ

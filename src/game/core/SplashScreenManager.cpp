@@ -44,7 +44,9 @@ void SplashScreenManager::ActivatePlayButton() {
     _waitTf->Owner().SetActive(false);
     _playButton->Owner().SetActive(true);
     _playButton->_onClick.Add([self = Ref(this)] { self->PressPlay(); });
-    tween::Scale(_playButton->Owner(), PulseScale, PulseSeconds).SetEase(Ease::InOutQuad).Loops(Tween::Forever, LoopType::Yoyo);
+    tween::Scale(_playButton->Owner(), PulseScale, PulseSeconds)
+        .SetEase(Ease::InOutQuad)
+        .Loops(Tween::Forever, LoopType::Yoyo);
     GameAnalitycs::Instance().LogEvent("SplashScreen_ButtonAppear");
 }
 

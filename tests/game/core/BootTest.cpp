@@ -63,15 +63,16 @@ TEST_F(BootTest, EnterShowsTheOverlayAndOpensTheBasecampOnce) {
     EXPECT_TRUE(player.Sees(Tr("loadingConnection")));
     EXPECT_THAT(player.Buttons(), IsEmpty());
     EXPECT_TRUE(Reaches("BaseCamp"));
-    EXPECT_THAT(events, ElementsAre("SplashScreen_waitingButton", "SplashScreen_ButtonAppear", "SplashScreen_ButtonPressed"));
+    EXPECT_THAT(events,
+                ElementsAre("SplashScreen_waitingButton", "SplashScreen_ButtonAppear", "SplashScreen_ButtonPressed"));
 }
 
 TEST_F(BootTest, AFailingStepIsLoggedUnderItsNumberAndTheChainGoesOn) {
     struct BrokenSignIn : platform::LocalPlayerServices {
-        using LocalPlayerServices::LocalPlayerServices;
-        SIGNIN
+        BrokenSignIn() : LocalPlayerServices(platform::GetServices().dataFolder.File("boards")) {}
+        void Authenticate(std::function<void(bool)>) override { throw std::runtime_error("no account"); }
     };
-    MAKE
+    platform::GetServices().playerServices = std::make_unique<BrokenSignIn>();
     Scenes().LoadNow("Boot");
     EXPECT_TRUE(player.WaitFor("Enter"));
     EXPECT_EQ(test::TakeErrors("BOOT ERROR 2 GameServices_func Error1=no account"), 1);

@@ -131,8 +131,13 @@ engine::Button& HoldButton(Object& parent, const HoldButtonOptions& options, std
     Plate& pad = object.Add<Plate>();
     pad._corners = Vec4(side);
     pad._round = true;
-    pad._from = Navy.WithAlpha(0.5f);
-    pad._to = Lerp(Night, options.color, 0.22f).WithAlpha(0.62f);
+    const auto light = [pad = Ref(pad), color = options.color](bool held) {
+        pad->_from = Lerp(Navy, color, held ? 0.3f : 0).WithAlpha(0.66f);
+        pad->_to = Lerp(Night, color, held ? 0.7f : 0.14f).WithAlpha(0.78f);
+    };
+    light(false);
+    button._onPress.Add([light] { light(true); });
+    button._onRelease.Add([light] { light(false); });
     pad._lineColor = options.color.WithAlpha(0.85f);
     pad._lineWidth = 2.5f;
     Icon(object, {.name = "Ticks", .size = Vec2(side), .icon = "pad-ticks", .color = options.color.WithAlpha(0.45f)});
