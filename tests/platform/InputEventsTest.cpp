@@ -33,6 +33,7 @@ TEST_F(InputEventsTest, FingersTheMouseAndKeysArePointersOfTheirOwnUntilTheFocus
     Send({.key = {.type = SDL_KEYUP, .keysym = {SDL_SCANCODE_W}}});
     EXPECT_EQ(Events(), "+mouse+key");
 
+    Send({.key = {.type = SDL_KEYUP, .keysym = {SDL_SCANCODE_UP}}});
     Send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
     EXPECT_EQ(Events(), "-key-mouse-finger");
 }

@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include "app/CommandLine.h"
 #include "engine/scene/Log.h"
 #include "playtest/Commands.h"
 #include "playtest/Report.h"
@@ -12,11 +13,12 @@ void AddCommonOptions(CLI::App& app, Options& options) {
     app.add_option("--seed", options.seed, "Of all chance in the game")->capture_default_str();
     app.add_option("--lang", options.lang, "Language")->check(CLI::IsMember({"en", "fr", "sp", "pt"}));
     app.add_option("--quality", options.quality, "Graphics quality")->check(CLI::Range(0, engine::Screen::BestQuality));
-    const auto setSize = [&options](std::pair<int, int> size) { options.size = {size.first, size.second}; };
-    app.add_option_function<std::pair<int, int>>("--size", setSize, "Of the screen")
-        ->delimiter('x')
-        ->option_text("WxH")
-        ->check(CLI::Range(64, 8192));
+    const auto setSize = [&options](const std::string& text) {
+        const std::optional<engine::PixelSize> size = app::ParseSize(text);
+        if (!size) throw CLI::ValidationError("--size", "expected a size like 1280x720");
+        options.size = *size;
+    };
+    app.add_option_function<std::string>("--size", setSize, "Of the screen")->type_name("WxH");
     app.add_option("--fps", options.fps, "Simulated frame rate")->check(CLI::Range(10, 1000))->capture_default_str();
     app.add_option("--shots", options.shots, "Draw, and save PNGs in this folder");
     app.add_flag_callback(

@@ -40,7 +40,7 @@ void SceneLoader::Run(Phase phase) {
     if (phase != Phase::EndOfFrame) return;
     for (Request& request : std::exchange(_requests, {})) {
         SceneLoad& load = *request.load;
-        if (load.progress == 0) {
+        if (request.framesToWait-- > 0) {
             load.progress = 0.9f;
             _requests.push_back(std::move(request));
             continue;

@@ -29,7 +29,7 @@ public:
     void Register(std::string name, std::function<void()> build);
     bool Has(std::string_view name) const { return _builders.contains(name); }
 
-    /// Replaces the current scene at the end of the next frame, so that a loading overlay is drawn first.
+    /// Replaces the current scene two frames from now, so that a loading overlay is drawn first.
     /// If the name is unknown or its builder throws, an error is logged and the current scene stays.
     /// `onComplete` runs either way, after the new scene's Awake calls and before its Start calls.
     SceneLoadPtr Load(std::string name, OnComplete onComplete = {});
@@ -44,6 +44,7 @@ private:
     struct Request {
         std::shared_ptr<SceneLoad> load;
         OnComplete onComplete;
+        int framesToWait = 2;  ///< one to show that it began, and one for the picture that stands during the build
     };
 
     void Run(Phase phase) override;

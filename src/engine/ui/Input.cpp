@@ -33,6 +33,8 @@ void TurnWheel(Vec2 point, float notches) {
 }
 
 void ReleaseAll() {
+    // A window that loses focus first reports every key as lifted, which must not click.
+    Router().DropQueue();
     Router().Queue(&InputRouter::ReleaseAll);
 }
 

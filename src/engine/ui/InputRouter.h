@@ -16,6 +16,7 @@ public:
     using Event = std::function<void(InputRouter&)>;
 
     void Queue(Event event) { _queue.push_back(std::move(event)); }
+    void DropQueue() { _queue.clear(); }
 
     void PointerDown(Input::PointerId id, Vec2 point);
     void PointerMove(Input::PointerId id, Vec2 point);

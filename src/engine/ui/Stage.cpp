@@ -1,7 +1,9 @@
 #include "engine/ui/Stage.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/render/Screen.h"
 #include "engine/scene/Guard.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Brush.h"
@@ -11,7 +13,6 @@
 namespace engine {
 namespace {
 
-constexpr float WorldPixelsPerUnit = 1;
 constexpr float FarthestWorldCanvas = 150;  ///< metres
 
 void PaintAll(const std::vector<Placed>& placed, Brush& brush) {
@@ -22,7 +23,14 @@ void PaintAll(const std::vector<Placed>& placed, Brush& brush) {
     }
 }
 
-void PaintWorldCanvas(WorldCanvas& canvas, DrawList& list, const View& view) {
+/// About as many pixels as a unit covers on the screen, in powers of two so that rasters are seldom made anew.
+float PixelsPerUnit(const WorldCanvas& canvas, const View& view, float depth) {
+    const float metresPerUnit = canvas._metresPerUnit * std::abs(canvas.Owner().WorldScale().y);
+    const float seen = metresPerUnit * static_cast<float>(Screen::Size().y) / (2 * view.HalfExtent().y * depth);
+    return std::exp2(std::ceil(std::log2(std::clamp(seen, 0.25f, 4.f))));
+}
+
+void PaintWorldCanvas(WorldCanvas& canvas, DrawList& list, const View& view, float pixelsPerUnit) {
     Object& root = canvas.Owner();
     Frame frame{.box = {canvas._size / -2.f, canvas._size / 2.f}};
     ForEachWidget(root, [&frame](Widget& widget) { widget.Affect(frame); });
@@ -30,11 +38,11 @@ void PaintWorldCanvas(WorldCanvas& canvas, DrawList& list, const View& view) {
     PlaceTree(root, frame, Purpose::Painting, placed);
 
     DrawList flat;
-    Brush brush(flat, WorldPixelsPerUnit);
+    Brush brush(flat, pixelsPerUnit);
     PaintAll(placed, brush);
 
     const Pose pose{root.Position(), canvas._facesCamera ? view.pose.rotation : root.Rotation()};
-    const Vec3 metresPerPixel = root.WorldScale() * canvas._metresPerUnit / WorldPixelsPerUnit;
+    const Vec3 metresPerPixel = root.WorldScale() * canvas._metresPerUnit / pixelsPerUnit;
     for (DrawList::Batch& batch : flat.batches) {
         for (DrawList::Vertex& vertex : batch.vertices) vertex.position = pose * (vertex.position * metresPerPixel);
         batch.clip.reset();
@@ -64,7 +72,8 @@ void Stage::PaintInWorld(DrawList& list, const View& view) {
         if (depth > 0 && depth < FarthestWorldCanvas) byDepth.emplace_back(depth, &canvas);
     });
     std::ranges::stable_sort(byDepth, std::greater(), [](const auto& entry) { return entry.first; });
-    for (const auto& [depth, canvas] : byDepth) PaintWorldCanvas(*canvas, list, view);
+    for (const auto& [depth, canvas] : byDepth)
+        PaintWorldCanvas(*canvas, list, view, PixelsPerUnit(*canvas, view, depth));
 }
 
 void Stage::PaintScreen(DrawList& list) {

@@ -20,7 +20,7 @@ void LoadingScreenManager::OnEnable() {
     _loadingConnectionTf->_text = Tr("loadingConnection");
 }
 
-void LoadingScreenManager::Update() {
+void LoadingScreenManager::LateUpdate() {
     const int percent = GameManagerCrossScene::Instance().GetPercentLoaded();
     if (percent < FirstPercentShown) {
         _loadingTf->_text = Tr("ConnectingServer");

@@ -20,7 +20,7 @@ public:
 
 private:
     void OnEnable() override;
-    void Update() override;
+    void LateUpdate() override;
 };
 
 }  // namespace KQ

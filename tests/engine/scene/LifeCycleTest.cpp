@@ -157,7 +157,7 @@ TEST_F(LifeCycle, ALoadEndsTheOldSceneWithAllItHadPendingAndSparesWhatIsKept) {
     RunFor(1);
     EXPECT_THAT(Taken(), ElementsAre("new Awake", "complete"));
     EXPECT_TRUE(load->succeeded);
-    EXPECT_EQ(resumed, 3);
+    EXPECT_EQ(resumed, 4);
     EXPECT_TRUE(kept);
     EXPECT_FALSE(FindByName("old"));
 }
@@ -169,7 +169,7 @@ TEST_F(LifeCycle, AFailedLoadIsNamedAndLeavesTheSceneAsItWas) {
     });
     const Ref<Object> old = Object::Create("old");
     const SceneLoadPtr loads[] = {Scenes().Load("Broken"), Scenes().Load("Nowhere")};
-    Tick(2);
+    Tick(3);
     for (const SceneLoadPtr& load : loads) EXPECT_TRUE(load->isDone && !load->succeeded);
     EXPECT_EQ(TakeErrors("\"Broken\" could not be loaded: there is no template \"Things/missing\""), 1);
     EXPECT_EQ(TakeErrors("\"Nowhere\""), 1);

@@ -61,7 +61,10 @@ TEST_F(BootTest, EnterShowsTheOverlayAndOpensTheBasecampOnce) {
     player.Wait(3);
     player.Press(Key::Enter);
     EXPECT_TRUE(player.Sees(Tr("loadingConnection")));
+    EXPECT_TRUE(player.Sees(Tr("ConnectingServer")));
     EXPECT_THAT(player.Buttons(), IsEmpty());
+    Tick();
+    EXPECT_TRUE(player.Sees(Tr("CreatingMission"))) << "this picture stands while the scene is built";
     EXPECT_TRUE(Reaches("BaseCamp"));
     EXPECT_THAT(events,
                 ElementsAre("SplashScreen_waitingButton", "SplashScreen_ButtonAppear", "SplashScreen_ButtonPressed"));

@@ -18,7 +18,9 @@ bool TourStart(Session& session) {
     clean &= player.WaitFor("Enter");
     clean &= session.Inspect("splash");
     player.Tap("Enter");
-    return session.Inspect("loading") && clean;
+    clean &= session.Inspect("loading");
+    session.Step();
+    return session.Inspect("loading-end") && clean;
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ void AddKeyHint(Object& button, Key key) {
     if (key == Key::None) return;
     const Cap& cap = Caps[static_cast<int>(key)];
 
-    Object& hint = Group(button, {.name = "KeyHint", .anchor = Bottom.WithPivot(0.5f, 0.5f), .size = {cap.width, 20}});
+    Object& hint = Group(button, {.name = "KeyHint", .anchor = Bottom, .at = {0, -7}, .size = {cap.width, 20}});
     hint.Add<KeyHint>();
     Plate& plate = hint.Add<Plate>();
     plate._corners = Vec4(4);
@@ -103,10 +103,12 @@ engine::Button& Button(Object& parent, const ButtonOptions& options, Action onCl
                 Icon(object,
                      {.anchor = Left, .at = {Padding, 0}, .size = Vec2(side), .icon = options.icon, .color = look.ink});
         }
-        const float taken = hasIcon ? side + Gap : 0;
+        const float left = hasIcon ? side + Gap : 0;
+        // Where there is room, the caption stands in the middle of the whole button.
+        const float right = size.x > UsualSize.x || size.x <= 0 ? left : 0;
         button._caption = Text(object, {.name = "Caption",
-                                        .at = {taken / 2, 0},
-                                        .size = {-Margin - taken, -Gap},
+                                        .at = {(left - right) / 2, 0},
+                                        .size = {-Margin - left - right, -Gap},
                                         .text = options.text,
                                         .textKey = options.textKey,
                                         .style = Heading,
