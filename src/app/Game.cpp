@@ -6,6 +6,7 @@
 #include "engine/render/Photograph.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Log.h"
+#include "engine/ui/Font.h"
 #include "platform/FramePacer.h"
 #include "platform/Window.h"
 
@@ -20,6 +21,7 @@ Game::Game(const GameOptions& options) : _isOffScreen(options.display == Display
         _window =
             std::make_unique<platform::Window>(platform::WindowOptions{options.size, options.fullscreen, _isOffScreen});
         _renderer = std::make_unique<Renderer>();
+        Font::OpenAll();
         _window->PollEvents();
     }
     content::RegisterAll();

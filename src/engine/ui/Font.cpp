@@ -60,6 +60,14 @@ Font& Font::Of(Typeface face, bool bold, bool italic) {
     return *fonts[index];
 }
 
+void Font::OpenAll() {
+    for (const Typeface face : {Typeface::Text, Typeface::Title}) {
+        for (const bool bold : {false, true}) {
+            for (const bool italic : {false, true}) Of(face, bold, italic);
+        }
+    }
+}
+
 Font::Font(const std::string& file, bool slanted) : _libraries(std::make_unique<Libraries>()) {
     const std::string path = ProgramFolder() + "fonts/" + file + ".ttf";
     if (FT_Init_FreeType(&_libraries->freeType) ||

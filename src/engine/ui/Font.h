@@ -19,6 +19,9 @@ public:
     /// Opened on first use and kept. A missing file throws, with the remedy.
     static Font& Of(Typeface face, bool bold, bool italic);
 
+    /// So that a missing one stops the program at its start, and not at the first label.
+    static void OpenAll();
+
     /// `slanted` leans the glyphs of a font that has no italics.
     explicit Font(const std::string& file, bool slanted = false);
     ~Font();

@@ -1,3 +1,4 @@
+#include "content/screens/kit/Pieces.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -5,6 +6,7 @@
 #include "engine/ui/Inspection.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "game/text/Lang.h"
 #include "playtest/Player.h"
 #include "playtest/WidgetSampler.h"
 #include "support/WorldTest.h"
@@ -71,6 +73,16 @@ TEST_F(KitTest, ThePlayerScrollsToAButtonAndPressesAgainAHeldOneThatCameBack) {
         Tick();
         EXPECT_EQ(throttle->IsHeld(), shown);
     }
+}
+
+TEST_F(KitTest, AKeyedCaptionWaitsForTheLanguageAndYieldsToATextSetByTheGame) {
+    const Label& keyed = content::Text(screen, {.textKey = "enter"});
+    Label& written = content::Text(screen, {.textKey = "enter"});
+    written._text = "3";
+    KQ::Lang::Instance().ChangeLang("fr");
+    Tick();
+    EXPECT_EQ(keyed._text, KQ::Tr("enter"));
+    EXPECT_EQ(written._text, "3");
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ engine::Button& Button(Object& parent, const ButtonOptions& options, Action onCl
         }
         const float left = hasIcon ? side + Gap : 0;
         // Where there is room, the caption stands in the middle of the whole button.
-        const float right = size.x > UsualSize.x || size.x <= 0 ? left : 0;
+        const float right = size.x > UsualSize.x ? left : 0;
         button._caption = Text(object, {.name = "Caption",
                                         .at = {(left - right) / 2, 0},
                                         .size = {-Margin - left - right, -Gap},

@@ -30,7 +30,7 @@ struct ButtonOptions {
     engine::Vec2 size{0};  ///< by default 240 by 64, or 64 square for an icon alone
     ButtonLook look = ButtonLook::Normal;
     std::string icon;
-    std::string text;     ///< with neither text nor icon, the caption is there but empty
+    std::string text;     ///< may be set later: all but squarish icon buttons have a `_caption`
     std::string textKey;  ///< in place of `text`: looked up in the player's language
     engine::Key key = engine::Key::None;
 };
