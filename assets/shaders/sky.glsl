@@ -46,7 +46,7 @@ void main() {
 
 #if CLOUDS
     vec2 place = sight.xz / (abs(sight.y) + 0.22) * vec2(0.1, 0.16) + vec2(uEye.w / 900.0, 0.0);
-    vec2 cloud = textureLod(uNoise, place, 0.0).gb;
+    vec2 cloud = texture(uNoise, place).gb;
     float thickness = cloud.x - mix(0.72, 0.25, uClouds.w);
     vec3 shade = mix(uClouds.rgb, 0.5 * (uZenith.rgb + uHorizon.rgb), 0.55) * 0.92;
     vec3 lit = mix(shade, uClouds.rgb, saturate(cloud.y * 1.5 - thickness * 1.6));

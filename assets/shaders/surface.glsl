@@ -71,7 +71,7 @@ float Sunlit() {
 #if SHADOWED
     vec2 fromMiddle = abs(vShadow.xy - 0.5);
     float edge = saturate(max(fromMiddle.x, fromMiddle.y) * 12.0 - 5.0);
-    return max(textureLod(uShadowMap, vShadow, 0.0), edge);
+    return max(texture(uShadowMap, vShadow), edge);
 #else
     return 1.0;
 #endif
@@ -121,7 +121,7 @@ vec4 Solid() {
     vec3 light = vLight.rgb + uSunLight.rgb * (vLight.w * sunlit) + LampLight(normal);
     vec3 color = vColor.rgb * sqrt(light);
 #if GRAIN
-    color *= 1.0 + (textureLod(uNoise, vGrain.xy, 0.0).r - 0.5) * uFinish.w * saturate(vGrain.z);
+    color *= 1.0 + (texture(uNoise, vGrain.xy).r - 0.5) * uFinish.w * saturate(vGrain.z);
 #endif
 #if SHEEN
     color = WithSheen(color, normal, light, sunlit);
@@ -141,8 +141,8 @@ vec4 Hologram() {
 vec4 Liquid() {
     // Two swells that cross each other.
     vec2 place = vec2(vPosition.x, vPosition.z + vPosition.y);
-    float first = textureLod(uNoise, place / vec2(26.0, 18.0) + uEye.w * vec2(0.010, 0.015), 0.0).a;
-    float second = textureLod(uNoise, place / vec2(17.0, 11.0) - uEye.w * vec2(0.020, 0.005), 0.0).a;
+    float first = texture(uNoise, place / vec2(26.0, 18.0) + uEye.w * vec2(0.010, 0.015)).a;
+    float second = texture(uNoise, place / vec2(17.0, 11.0) - uEye.w * vec2(0.020, 0.005)).a;
     float near = saturate(vGrain.z * 0.25 + 0.75);
     float swell = (first + second - 1.0) * near;
 

@@ -13,21 +13,33 @@ void main() {
 #else
 
 uniform sampler2D uPicture;
-uniform vec4 uTexel;  // the size of a pixel of the scene, and of the screen
+uniform vec4 uTexel;  // the size of a pixel of the scene
 out vec4 oColor;
 
 vec3 At(vec2 offset) {
-    return textureLod(uPicture, vUv + offset * uTexel.xy, 0.0).rgb;
+    return texture(uPicture, vUv + offset * uTexel.xy).rgb;
 }
 
 float Brightness(vec2 offset) {
     return dot(At(offset), vec3(0.3, 0.55, 0.15));
 }
 
-void main() {
+// As long as the contrast is strong.
+vec2 EdgeDirection() {
+#if VARIANT == 1
     float rising = Brightness(vec2(0.5, 0.5)) - Brightness(vec2(-0.5, -0.5));
     float falling = Brightness(vec2(0.5, -0.5)) - Brightness(vec2(-0.5, 0.5));
-    vec2 along = vec2(falling - rising, falling + rising);
+    return vec2(falling - rising, falling + rising);
+#else
+    // Pixels are shaded in squares of four. Each looks a little outwards, and they compare what they saw.
+    vec2 outwards = fract(gl_FragCoord.xy * 0.5) * 2.0 - 1.0;
+    float brightness = Brightness(outwards * 0.7);
+    return 2.0 * vec2(-dFdy(brightness), dFdx(brightness));
+#endif
+}
+
+void main() {
+    vec2 along = EdgeDirection();
 
     // The nearer an edge runs to an axis, the longer its steps are, and the further the blend has to reach.
     vec2 size = abs(along);

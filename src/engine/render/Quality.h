@@ -13,6 +13,7 @@ struct Quality {
     bool sceneryCastsShadows;
     int lamps;  ///< point lights at a time
     bool grain;
+    bool fineEdges;  ///< the upscaler looks for edges at every pixel rather than every fourth
     float particles;  ///< share of those asked for
     int samples;      ///< a pixel, where there is a GPU to take them
 };
@@ -20,11 +21,11 @@ struct Quality {
 inline constexpr int MostLamps = 5;
 
 inline constexpr std::array<Quality, Screen::BestQuality + 1> Qualities{{
-    {512, 0.6f, false, 2, false, 0.5f, 1},
-    {1024, 1, true, 2, false, 0.7f, 1},
-    {1024, 1, true, MostLamps, true, 0.85f, 1},
-    {1536, 1, true, MostLamps, true, 1, 4},
-    {2048, 1.2f, true, MostLamps, true, 1, 4},
+    {512, 0.6f, false, 2, false, false, 0.5f, 1},
+    {1024, 1, true, 2, false, true, 0.7f, 1},
+    {1024, 1, true, MostLamps, true, true, 0.85f, 1},
+    {1536, 1, true, MostLamps, true, true, 1, 4},
+    {2048, 1.2f, true, MostLamps, true, true, 1, 4},
 }};
 
 inline const Quality& CurrentQuality() {

@@ -34,6 +34,8 @@ public:
         Bounds bounds;
         bool inShadowMap;
         float distance;
+
+        size_t Triangles() const { return (*mesh)->slots[slot].size() / 3; }
     };
 
     struct SpriteVertex {

@@ -2,7 +2,6 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include <string_view>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
@@ -18,12 +17,6 @@ namespace engine {
 namespace {
 
 Renderer* current = nullptr;
-
-bool IsSoftwareRasteriser() {
-    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
-                               [&](const char* known) { return name.find(known) != std::string_view::npos; });
-}
 
 template <class Paint>
 DrawList Gather(Paint&& paint) {
@@ -61,7 +54,7 @@ struct Renderer::Passes {
     gl::FlatPass flat{cache};
     gl::UpscalePass upscale;
     gl::RenderTarget sceneTarget;
-    bool multisamples = !IsSoftwareRasteriser();
+    bool multisamples = !gl::IsSoftwareRasteriser();
     Statistics statistics;
 
     void BindSceneTarget() { sceneTarget.Bind(Screen::SceneSize(), multisamples ? CurrentQuality().samples : 1); }
@@ -76,7 +69,7 @@ struct Renderer::Passes {
         BindSceneTarget();
         scene.Draw(queue, Backdrop::Sky);
         flat.Draw(signs, view.Matrix(), gl::Depth::Test);
-        upscale.Draw(sceneTarget, Screen::Size());
+        upscale.Draw(sceneTarget, Screen::Size(), CurrentQuality().fineEdges);
         flat.Draw(marks, view.Matrix(), gl::Depth::Ignore);
     }
 
@@ -84,7 +77,7 @@ struct Renderer::Passes {
         statistics.drawCalls = queue.casters.size() + queue.opaque.size() + queue.blended.size();
         for (const auto* surfaces : {&queue.opaque, &queue.blended}) {
             for (const auto& surface : *surfaces)
-                statistics.triangles += (*surface.mesh)->slots[surface.slot].size() / 3;
+                statistics.triangles += surface.Triangles();
         }
     }
 };

@@ -1,7 +1,9 @@
 #include "engine/render/gl/Gl.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
+#include <string_view>
 
 namespace engine::gl {
 namespace {
@@ -11,6 +13,12 @@ void Switch(GLenum feature, bool on) {
 }
 
 }  // namespace
+
+bool IsSoftwareRasteriser() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
+                               [&](const char* known) { return name.find(known) != std::string_view::npos; });
+}
 
 VertexBuffer::VertexBuffer(std::initializer_list<int> attributes) {
     glBindVertexArray(_array);

@@ -12,6 +12,8 @@
 /// The renderer's dealings with OpenGL ES. Nothing outside engine/render includes these headers.
 namespace engine::gl {
 
+bool IsSoftwareRasteriser();
+
 /// Owns one object of the context.
 template <void (*Generate)(GLsizei, GLuint*), void (*Delete)(GLsizei, const GLuint*)>
 class Name {

@@ -103,9 +103,7 @@ void ScenePass::DrawShadows(const RenderQueue& queue) {
 void ScenePass::Draw(const RenderQueue& queue, Backdrop backdrop) {
     SetScene(queue);
     Clear(Transparent);
-    SetDepth(Depth::TestAndWrite);
-    SetBlending(false);
-    for (const Surface& surface : queue.opaque) DrawSurface(queue, surface);
+    DrawOpaque(queue);
     SetDepth(Depth::Test);
     if (backdrop == Backdrop::Sky) DrawSky(queue.lighting.atmosphere);
     DrawBlended(queue);
@@ -133,6 +131,23 @@ void ScenePass::SetScene(const RenderQueue& queue) {
     glBindBufferBase(GL_UNIFORM_BUFFER, SceneBinding, _sceneBlock);
     glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
     _cache.Bind(Unit::Noise, _noise, GL_REPEAT);
+}
+
+void ScenePass::DrawOpaque(const RenderQueue& queue) {
+    // A software rasteriser works out corners on this thread and pixels on its others, but only once it is flushed.
+    // Near things have most of the pixels and far things most of the corners, so the two can be done side by side.
+    static size_t TrianglesBetweenFlushes = getenv("FL") ? atoi(getenv("FL")) : 12000;
+    SetDepth(Depth::TestAndWrite);
+    SetBlending(false);
+    size_t triangles = 0;
+    for (const Surface& surface : queue.opaque) {
+        DrawSurface(queue, surface);
+        triangles += surface.Triangles();
+        if (_isSoftware && triangles > TrianglesBetweenFlushes) {
+            glFlush();
+            triangles = 0;
+        }
+    }
 }
 
 void ScenePass::DrawSurface(const RenderQueue& queue, const Surface& surface) {

@@ -23,12 +23,14 @@ public:
 
 private:
     void SetScene(const RenderQueue& queue);
+    void DrawOpaque(const RenderQueue& queue);
     void DrawSurface(const RenderQueue& queue, const RenderQueue::Surface& surface);
     void DrawSky(const Atmosphere& atmosphere);
     void DrawBlended(const RenderQueue& queue);
     void DrawSprites(const RenderQueue::SpriteRun& run);
 
     GpuCache& _cache;
+    bool _isSoftware = IsSoftwareRasteriser();
     Shader _shadowShader{"shadow"};
     Shader _surfaceShader{"surface"};
     Shader _skyShader{"sky"};

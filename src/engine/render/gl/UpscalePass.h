@@ -9,11 +9,11 @@ namespace engine::gl {
 class UpscalePass {
 public:
     /// Leaves the screen as the target of drawing.
-    void Draw(RenderTarget& scene, PixelSize screen) {
+    void Draw(RenderTarget& scene, PixelSize screen, bool fineEdges) {
         BindTexture(Unit::Picture, scene.Resolve());
         BindScreen(screen);
         SetDepth(Depth::Ignore);
-        _shader.Use().Set("uTexel", Vec4(1.f / Vec2(scene.Size()), 1.f / Vec2(screen)));
+        _shader.Use(fineEdges).Set("uTexel", Vec4(1.f / Vec2(scene.Size()), 0, 0));
         DrawFullScreen();
     }
 
