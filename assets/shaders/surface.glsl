@@ -112,7 +112,7 @@ vec3 WithSheen(vec3 color, vec3 normal, vec3 light, float sunlit) {
 
     float highlight = Highlight(dot(mirrored, uToSun.xyz), mix(5.0, 60.0, gloss * gloss));
     color += uSunLight.rgb * mix(vec3(0.7), vColor.rgb, metal * 0.6) * (highlight * max(gloss, metal * 0.6) * sunlit);
-    return color + (0.3 + 0.5 * uHorizon.rgb) * (edge * uFinish.z * (0.7 + 0.3 * normal.y));
+    return color + (0.3 + 0.5 * uHorizon.rgb) * (mix(grazing * grazing, edge, 0.5) * uFinish.z * (0.7 + 0.3 * normal.y));
 }
 
 vec4 Solid() {

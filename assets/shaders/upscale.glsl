@@ -33,7 +33,7 @@ vec2 EdgeDirection() {
 #else
     // Pixels are shaded in squares of four. Each looks a little outwards, and they compare what they saw.
     vec2 outwards = fract(gl_FragCoord.xy * 0.5) * 2.0 - 1.0;
-    float brightness = Brightness(outwards * 0.7);
+    float brightness = Brightness(outwards * 0.4);
     return 2.0 * vec2(-dFdy(brightness), dFdx(brightness));
 #endif
 }
@@ -43,9 +43,10 @@ void main() {
 
     // The nearer an edge runs to an axis, the longer its steps are, and the further the blend has to reach.
     vec2 size = abs(along);
-    float contrast = max(size.x, size.y);
-    float reach = min(0.3 * contrast / (min(size.x, size.y) + 0.004), 1.4) * saturate(contrast * 16.0 - 0.3);
-    along *= reach / (contrast + 1e-5);
+    float contrast = max(size.x, size.y) + 1e-5;
+    float squareness = 1.0 - min(size.x, size.y) / contrast;
+    float reach = VARIANT == 1 ? 0.4 + 0.7 * squareness * squareness * squareness : 0.45;
+    along *= reach * saturate(contrast * 12.0 - 0.25) / contrast;
     oColor = vec4(0.5 * (At(along) + At(-along)), 1.0);
 }
 

@@ -44,9 +44,11 @@ void Game::Draw() {
 
 void Game::Run() {
     if (!_window) Fail("a game without a display cannot run in real time: step it instead");
-    _renderer->WarmUp();
+    bool isWarmingUp = true;
     platform::FramePacer pacer;
     while (!_window->IsClosed()) {
+        // A shader a frame, which the boot screen hides.
+        isWarmingUp = isWarmingUp && _renderer->WarmUp();
         const int target = Screen::TargetFrameRate();
         Frame(pacer.AwaitFrame(target > 0 ? std::min(target, Screen::RefreshRate()) : Screen::RefreshRate()));
     }

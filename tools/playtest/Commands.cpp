@@ -7,10 +7,15 @@
 namespace playtest {
 
 // Each is defined in the file of its name, in commands/.
+bool Showcase(const Options& options, const Arguments& arguments);
 bool Tour(const Options& options, const Arguments& arguments);
 
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands{
+        {"showcase",
+         "Draws the engine's test scene, and times it at each quality level",
+         Showcase,
+         {{"--night", "By night", true}, {"--window", "Shows it in a window instead, until that is closed", true}}},
         {"tour", "Opens every screen and popup", Tour},
     };
     return commands;

@@ -13,7 +13,7 @@ struct Quality {
     bool sceneryCastsShadows;
     int lamps;  ///< point lights at a time
     bool grain;
-    bool fineEdges;  ///< the upscaler looks for edges at every pixel rather than every fourth
+    bool fineEdges;   ///< the upscaler looks for edges at every pixel rather than every fourth
     float particles;  ///< share of those asked for
     int samples;      ///< a pixel, where there is a GPU to take them
 };

@@ -2,7 +2,6 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RenderQueue.h"
@@ -55,6 +54,7 @@ struct Renderer::Passes {
     gl::UpscalePass upscale;
     gl::RenderTarget sceneTarget;
     bool multisamples = !gl::IsSoftwareRasteriser();
+    size_t warmUpSteps = 0;
     Statistics statistics;
 
     void BindSceneTarget() { sceneTarget.Bind(Screen::SceneSize(), multisamples ? CurrentQuality().samples : 1); }
@@ -76,8 +76,7 @@ struct Renderer::Passes {
     void Count(const RenderQueue& queue) {
         statistics.drawCalls = queue.casters.size() + queue.opaque.size() + queue.blended.size();
         for (const auto* surfaces : {&queue.opaque, &queue.blended}) {
-            for (const auto& surface : *surfaces)
-                statistics.triangles += surface.Triangles();
+            for (const auto& surface : *surfaces) statistics.triangles += surface.Triangles();
         }
     }
 };
@@ -128,11 +127,10 @@ Texture Renderer::DrawPicture(const RenderQueue& queue, PixelSize size, Backdrop
     return Shrunk(gl::ReadPixels(size * factor), factor);
 }
 
-void Renderer::WarmUp() {
+bool Renderer::WarmUp() {
     _passes->scene.DrawShadows(RenderQueue({}, {}, CurrentQuality()));
     _passes->BindSceneTarget();
-    _passes->scene.WarmUp();
-    Finish();
+    return _passes->scene.WarmUp(_passes->warmUpSteps++);
 }
 
 void Renderer::Finish() {

@@ -29,8 +29,9 @@ public:
     /// Draws the queue apart from the screen, smoothed by supersampling.
     Texture DrawPicture(const RenderQueue& queue, PixelSize size, Backdrop backdrop);
 
-    /// Draws once with every shader, so that the driver does not stop to compile one in the middle of a ride.
-    void WarmUp();
+    /// Has the driver compile one more shader, so that it need not stop for that in the middle of a ride.
+    /// False once none is left.
+    bool WarmUp();
     /// Returns when all that was asked for is drawn.
     void Finish();
 

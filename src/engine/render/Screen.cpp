@@ -1,6 +1,7 @@
 #include "engine/render/Screen.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/scene/World.h"
 
@@ -72,6 +73,12 @@ UpscalerMode Upscaler() {
 
 void SetUpscaler(UpscalerMode mode) {
     Current().upscaler = mode;
+}
+
+void OnSetQuality(int quality) {
+    using enum UpscalerMode;
+    constexpr std::array UpscalerQualityByRank{UltraPerformance, UltraPerformance, Performance, Performance, Native};
+    SetUpscaler(UpscalerQualityByRank[std::clamp(quality, 0, BestQuality)]);
 }
 
 PixelSize SceneSize() {

@@ -35,6 +35,8 @@ void SetQualityLevel(int level);
 
 UpscalerMode Upscaler();
 void SetUpscaler(UpscalerMode mode);
+/// Sets the upscaler mode that goes with a quality rank of 0..BestQuality.
+void OnSetQuality(int quality);
 /// The size at which the scene is drawn before it is upscaled.
 PixelSize SceneSize();
 

@@ -14,7 +14,7 @@ struct TrailOptions {
     float endWidth = 0;
     Color color;
     Color endColor = White.WithAlpha(0);
-    float glow = 1;  ///< as for particles
+    float glow = 0.6f;  ///< as for particles
 };
 
 /// A ribbon along the path that its object has just taken. Hiding the object clears it.

@@ -22,8 +22,14 @@ constexpr float TileLength = 20;
 constexpr float WaterLevel = -2.2f;
 
 constexpr Atmosphere NightSky{
-    .zenith = Rgb(0x070c22), .horizon = Rgb(0x27375c), .skyFill = Rgb(0x3c4a74), .groundBounce = Rgb(0x22263a),
-    .clouds = 0.2f, .cloudColor = Rgb(0x4a5880), .stars = 1, .sunColor = Rgb(0xdfe8ff),
+    .zenith = Rgb(0x070c22),
+    .horizon = Rgb(0x27375c),
+    .skyFill = Rgb(0x3c4a74),
+    .groundBounce = Rgb(0x22263a),
+    .clouds = 0.2f,
+    .cloudColor = Rgb(0x4a5880),
+    .stars = 1,
+    .sunColor = Rgb(0xdfe8ff),
 };
 
 Vec3 Ground(float x, float z) {
@@ -65,14 +71,17 @@ void Scatter(Scenery& scenery, const MeshPtr& mesh, float perMetre, Vec2 depths,
     for (float x = First; x < Last; x += random.Range(0, 2 / perMetre)) {
         const Vec3 place = Ground(x, random.Range(depths.x, depths.y));
         if (place.y < WaterLevel) continue;
-        scenery.Add({.mesh = mesh, .position = place, .rotation = Euler(0, random.Range(0, 360), 0),
-                     .scale = Vec3(random.Range(scales.x, scales.y)), .tint = Lerp(White, Rgb(0xe0d0a0), random.Value())});
+        scenery.Add({.mesh = mesh,
+                     .position = place,
+                     .rotation = Euler(0, random.Range(0, 360), 0),
+                     .scale = Vec3(random.Range(scales.x, scales.y)),
+                     .tint = Lerp(White, Rgb(0xe0d0a0), random.Value())});
     }
 }
 
 void AddProps(Scenery& scenery) {
     Scatter(scenery, props::Pine(), 0.1f, {7, 12}, {0.7f, 1.1f});
-    Scatter(scenery, props::Pine(), 1.1f, {34, 120}, {0.9f, 1.6f});
+    Scatter(scenery, props::Pine(), 1.35f, {34, 120}, {0.9f, 1.6f});
     Scatter(scenery, props::Bush(), 0.8f, {5, 14}, {0.6f, 1.3f});
     Scatter(scenery, props::Bush(), 0.3f, {-6, -3.5f}, {0.3f, 0.6f});
     Scatter(scenery, props::Rock(), 0.5f, {6, 36}, {0.4f, 1.6f});
@@ -103,7 +112,8 @@ void BuildLandscape(Daytime daytime) {
     for (float x = 0; x < Last; x += 120) {
         props::MaterialSamples(Object::Create("Samples", {x + 38, 0, 2.4f}));
         props::BurningBarrel(Object::Create("Barrel", {x + 49, 0, 2}));
-        for (const float along : {10, 34, 58, 82, 106}) props::StreetLamp(Object::Create("Lamp", {x + along, 0, 3.4f}), isNight);
+        for (const float along : {10, 34, 58, 82, 106})
+            props::StreetLamp(Object::Create("Lamp", {x + along, 0, 3.4f}), isNight);
     }
 
     Object& buggy = Object::Create("Buggy");

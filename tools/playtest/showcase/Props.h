@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Object.h"
 #include "engine/geometry/Mesh.h"
+#include "engine/scene/Object.h"
 
 /// The models of the showcase.
 namespace playtest::props {

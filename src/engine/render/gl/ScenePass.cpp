@@ -82,6 +82,26 @@ void SetMaterial(Program& program, const Material& material) {
                               flag(material.twoSided)));
 }
 
+/// A driver compiles a variant once for each way in which it is used.
+struct Usage {
+    unsigned variant;
+    bool blended;
+    bool isSprite = false;
+};
+
+std::vector<Usage> CommonUsages() {
+    std::vector<Usage> usages{{Hologram, true}, {Liquid, false}, {Liquid, true}};
+    for (unsigned look = 0; look <= static_cast<unsigned>(ParticleLook::Ring); ++look)
+        usages.push_back({look, true, true});
+    for (const unsigned lamps : {0u, +FewLamps, +ManyLamps}) {
+        for (unsigned finish = 0; finish <= (Shadowed | Sheen | Grain); ++finish) {
+            usages.push_back({lamps | finish, false});
+            if (!(finish & Grain)) usages.push_back({lamps | finish, true});
+        }
+    }
+    return usages;
+}
+
 }  // namespace
 
 void ScenePass::DrawShadows(const RenderQueue& queue) {
@@ -136,7 +156,7 @@ void ScenePass::SetScene(const RenderQueue& queue) {
 void ScenePass::DrawOpaque(const RenderQueue& queue) {
     // A software rasteriser works out corners on this thread and pixels on its others, but only once it is flushed.
     // Near things have most of the pixels and far things most of the corners, so the two can be done side by side.
-    static size_t TrianglesBetweenFlushes = getenv("FL") ? atoi(getenv("FL")) : 12000;
+    constexpr size_t TrianglesBetweenFlushes = 7000;
     SetDepth(Depth::TestAndWrite);
     SetBlending(false);
     size_t triangles = 0;
@@ -191,31 +211,23 @@ void ScenePass::DrawSprites(const RenderQueue::SpriteRun& run) {
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.firstVertex), static_cast<GLsizei>(run.vertexCount));
 }
 
-void ScenePass::WarmUp() {
-    const MeshPtr speck = std::make_shared<Mesh>(Mesh{{{{0, 0, 9}}, {{0, 1, 9}}, {{1, 0, 9}}}, {{0, 1, 2}}});
+bool ScenePass::WarmUp(size_t step) {
+    static const std::vector<Usage> usages = CommonUsages();
+    if (step >= usages.size()) return false;
+    const Usage& usage = usages[step];
+    SetDepth(usage.blended ? Depth::Test : Depth::TestAndWrite);
+    SetBlending(usage.blended);
     RenderQueue queue({}, {}, CurrentQuality());
-    for (const auto look :
-         {ParticleLook::Soft, ParticleLook::Puff, ParticleLook::Spark, ParticleLook::Chip, ParticleLook::Ring}) {
-        queue.BeginSprites(look, 0, AxisZ);
+    SetScene(queue);
+    if (usage.isSprite) {
+        queue.BeginSprites(static_cast<ParticleLook>(usage.variant), 0, AxisZ);
         queue.AddSprite(9.f * AxisZ, AxisX, AxisY, White);
+        DrawBlended(queue);
+    } else {
+        _surfaceShader.Use(usage.variant).Set("uModel", Mat4(1));
+        _cache.Draw(std::make_shared<Mesh>(Mesh{{{{0, 0, 9}}, {{0, 1, 9}}, {{1, 0, 9}}}, {{0, 1, 2}}}), 0);
     }
-    Draw(queue, Backdrop::Sky);
-
-    const auto drawSpeck = [&](unsigned variant, bool blended) {
-        SetDepth(blended ? Depth::Test : Depth::TestAndWrite);
-        SetBlending(blended);
-        _surfaceShader.Use(variant).Set("uModel", Mat4(1));
-        _cache.Draw(speck, 0);
-    };
-    for (const unsigned lamps : {0u, +FewLamps, +ManyLamps}) {
-        for (unsigned finish = 0; finish <= (Shadowed | Sheen | Grain); ++finish) {
-            drawSpeck(lamps | finish, false);
-            if (!(finish & Grain)) drawSpeck(lamps | finish, true);
-        }
-    }
-    drawSpeck(Hologram, true);
-    drawSpeck(Liquid, false);
-    drawSpeck(Liquid, true);
+    return true;
 }
 
 }  // namespace engine::gl

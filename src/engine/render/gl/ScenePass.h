@@ -18,8 +18,8 @@ public:
     void DrawShadows(const RenderQueue& queue);
     /// Into the current target: opaque surfaces, the sky where they leave room, then all that is blended.
     void Draw(const RenderQueue& queue, Backdrop backdrop);
-    /// Draws a speck with each variant of the shaders into the current target.
-    void WarmUp();
+    /// Draws a speck with one variant of the shaders into the current target; false once `step` is past the last.
+    bool WarmUp(size_t step);
 
 private:
     void SetScene(const RenderQueue& queue);
