@@ -23,9 +23,15 @@ Bone ParentOf(Bone bone) {
     }
 }
 
-void Posture::SetBoth(Bone right, Vec3 degrees) {
-    angles[right] = degrees;
-    angles[static_cast<Bone>(static_cast<int>(right) - BonesPerLimb)] = degrees * Vec3(1, -1, -1);
+Bone MirrorOf(Bone bone) {
+    if (bone <= Bone::Head) return bone;
+    const int limb = static_cast<int>(bone) / BonesPerLimb;  // the left ones are odd
+    return static_cast<Bone>(static_cast<int>(bone) + (limb % 2 ? BonesPerLimb : -BonesPerLimb));
+}
+
+void Posture::SetBoth(Bone bone, Vec3 degrees) {
+    angles[bone] = degrees;
+    angles[MirrorOf(bone)] = degrees * Vec3(1, -1, -1);
 }
 
 Posture Lerp(const Posture& from, const Posture& to, float t) {

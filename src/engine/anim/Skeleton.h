@@ -45,6 +45,8 @@ inline constexpr std::array<Bone, BoneCount> AllBones = [] {
 
 /// The hips are their own parent.
 Bone ParentOf(Bone bone);
+/// The same bone on the other side; one of the trunk is its own.
+Bone MirrorOf(Bone bone);
 
 /// How a skeleton departs from its rest, in which it stands straight, faces +z and lets its arms hang.
 /// About x, negative angles swing a limb forwards, and positive ones bend a knee or bow the chest and head.
@@ -54,8 +56,8 @@ struct Posture {
     PerBone<Vec3> angles;  ///< Euler angles against the parent bone
 
     Vec3& operator[](Bone bone) { return angles[bone]; }
-    /// Sets a bone of the right side, and its mirror image on the left.
-    void SetBoth(Bone right, Vec3 degrees);
+    /// Sets a bone of a limb, and its mirror image on the other side.
+    void SetBoth(Bone bone, Vec3 degrees);
 };
 
 Posture Lerp(const Posture& from, const Posture& to, float t);
