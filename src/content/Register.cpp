@@ -1,12 +1,16 @@
 #include "content/Register.h"
 
 #include "content/screens/StartScreens.h"
+#include "content/models/figure/Figure.h"
+#include "content/templates/Riders.h"
 
 namespace content {
 
 void RegisterAll() {
     // One line for each family.
     RegisterStartScreens();
+    RegisterFigureMaterials();
+    RegisterRiders();
 }
 
 }  // namespace content

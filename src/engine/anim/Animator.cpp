@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-constexpr float NeckLimit = 75;  ///< degrees
+constexpr Vec2 NeckLimits{55, 75};  ///< degrees of nodding and of turning
 
 class Animators : public System {
 public:
@@ -79,7 +79,7 @@ void Animator::PlayClips(float seconds) {
 }
 
 void Animator::SolveGoals(Skeleton& skeleton) const {
-    if (_lookWeight > 0) TurnTowards(skeleton[Bone::Head], _lookPosition, NeckLimit, _lookWeight);
+    if (_lookWeight > 0) TurnTowards(skeleton[Bone::Head], _lookPosition, NeckLimits, _lookWeight);
 
     const auto solve = [&](const IkGoal& goal, Bone tip, bool jointLeads) {
         if (goal.weight <= 0) return;

@@ -25,13 +25,17 @@ void SolveTwoBone(const TwoBoneChain& chain, Vec3 goal, Vec3 pole, float weight)
     chain.lower.SetLocalRotation(Lerp(chain.lower.LocalRotation(), lower, weight));
 }
 
-void TurnTowards(Object& object, Vec3 point, float limit, float weight) {
+Vec2 Bearing(Vec3 direction) {
+    constexpr float Seam = 150;
+    const float yaw = glm::degrees(std::atan2(direction.x, direction.z));
+    return {glm::degrees(std::atan2(-direction.y, std::hypot(direction.x, direction.z))), yaw > Seam ? yaw - 360 : yaw};
+}
+
+void TurnTowards(Object& object, Vec3 point, Vec2 limits, float weight) {
     const Quat parent = object.Rotation() * glm::conjugate(object.LocalRotation());
-    const Vec3 wanted = Normalized(glm::conjugate(parent) * (point - object.Position()), AxisZ);
-    const float angle = glm::degrees(std::acos(glm::clamp(wanted.z, -1.f, 1.f)));
-    const Vec3 allowed =
-        angle <= limit ? wanted : AngleAxis(limit, Normalized(glm::cross(AxisZ, wanted), AxisY)) * AxisZ;
-    object.SetLocalRotation(Lerp(object.LocalRotation(), LookRotation(allowed), weight));
+    const Vec3 wanted = glm::conjugate(parent) * (point - object.Position());
+    const Vec2 angles = glm::clamp(Bearing(wanted), -limits, limits);
+    object.SetLocalRotation(Lerp(object.LocalRotation(), Euler(angles.x, angles.y, 0), weight));
 }
 
 }  // namespace engine

@@ -21,7 +21,11 @@ void SolveTwoBone(const TwoBoneChain& chain, Vec3 goal, Vec3 pole, float weight 
 /// The angle in degrees between the sides `a` and `b` of a triangle; 0 or 180 if the three cannot meet.
 float AngleBetweenSides(float a, float b, float opposite);
 
-/// Turns the object's +z towards `point` by the share `weight`, at most `limit` degrees away from its parent's +z.
-void TurnTowards(Object& object, Vec3 point, float limit, float weight = 1);
+/// The turns about x and y that point +z along `direction`. What lies about straight behind is always reached by
+/// turning left, so that a figure does not dither between its shoulders.
+Vec2 Bearing(Vec3 direction);
+
+/// Turns the object's +z towards `point` by the share `weight`, within `limits` about its parent's x and y.
+void TurnTowards(Object& object, Vec3 point, Vec2 limits, float weight = 1);
 
 }  // namespace engine

@@ -61,7 +61,6 @@ private:
         bool isLeanFront = false;
     };
 
-    void Awake() override;
     void Start() override;
 
     void ShiftWeight();
@@ -73,7 +72,7 @@ private:
     engine::Ref<engine::Object> _rightHand;
     engine::Ref<engine::Object> _leftFoot;
     engine::Ref<engine::Object> _rightFoot;
-    engine::Ref<engine::Object> _target;
+    engine::Ref<engine::Object> _target;  ///< without one the rider looks at `_lookFrontTarget`
     engine::Ref<engine::Object> _weaponCarried;
     Controls _controls;
     bool _actionFire = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -9,6 +10,8 @@ class MeshRenderer;
 }
 
 namespace KQ {
+
+std::string SkinMaterialPath(int skinColor);
 
 /// A figure that shows the player's choice of helmet, backpack and skin colour: the rider, and the basecamp's
 /// mannequin.

@@ -2,6 +2,7 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Resources.h"
+#include "game/bike/OutfitWearer.h"
 
 namespace content {
 using namespace engine;
@@ -9,12 +10,8 @@ namespace {
 
 constexpr std::uint32_t SkinColors[SkinColorCount] = {0xf6cdb0, 0xdfa678, 0xb0744a, 0x70452c};
 
-std::string SkinPath(int skinColor) {
-    return fmt::format("Materials/CharacterGame_{}", skinColor);
-}
-
 std::vector<MaterialPtr> FigureMaterials(int skinColor) {
-    return {Resources<Material>::Load(SkinPath(skinColor)), Resources<Material>::Load("Materials/Cloth"),
+    return {Resources<Material>::Load(KQ::SkinMaterialPath(skinColor)), Resources<Material>::Load("Materials/Cloth"),
             Resources<Material>::Load("Materials/Leather")};
 }
 
@@ -30,7 +27,7 @@ void RegisterFigureMaterials() {
     const auto add = [](std::string path, Material material) {
         Resources<Material>::Register(std::move(path), [material] { return MakeMaterial(material); });
     };
-    for (int i = 0; i < SkinColorCount; ++i) add(SkinPath(i), {.color = Rgb(SkinColors[i]), .gloss = 0.1f, .rim = 0.3f});
+    for (int i = 0; i < SkinColorCount; ++i) add(KQ::SkinMaterialPath(i), {.color = Rgb(SkinColors[i]), .gloss = 0.1f, .rim = 0.3f});
     add("Materials/Cloth", {.rim = 0.35f});
     add("Materials/Leather", {.gloss = 0.55f, .rim = 0.4f});
 }
