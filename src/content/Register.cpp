@@ -1,7 +1,7 @@
 #include "content/Register.h"
 
-#include "content/screens/StartScreens.h"
 #include "content/models/figure/Figure.h"
+#include "content/screens/StartScreens.h"
 #include "content/templates/Riders.h"
 
 namespace content {

@@ -8,6 +8,7 @@ namespace playtest {
 
 // Each is defined in the file of its name, in commands/.
 bool Showcase(const Options& options, const Arguments& arguments);
+bool Gallery(const Options& options, const Arguments& arguments);
 bool Tour(const Options& options, const Arguments& arguments);
 
 const std::vector<Command>& Commands() {
@@ -16,6 +17,7 @@ const std::vector<Command>& Commands() {
          "Draws the engine's test scene, and times it at each quality level",
          Showcase,
          {{"--night", "By night", true}, {"--window", "Shows it in a window instead, until that is closed", true}}},
+        {"gallery", "Contact sheets of the models", Gallery, {{"--sheet", "Only those whose names start so"}}},
         {"tour", "Opens every screen and popup", Tour},
     };
     return commands;

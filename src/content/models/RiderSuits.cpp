@@ -36,8 +36,8 @@ void Mechanic(Tailor& figure) {
 
     BeltedHips(figure, denim, hide, Steel);
     figure.Pad(Hips, 0.965f, 118, {0.085f, 0.11f, 0.04f}, hide).MirrorX();
-    const Outline spanner{{-.008f, -.1f}, {.008f, -.1f}, {.008f, 0}, {.024f, .02f}, {.016f, .048f}, {.008f, .022f},
-                          {-.008f, .022f}, {-.016f, .048f}, {-.024f, .02f}, {-.008f, 0}};
+    const Outline spanner{{-.008f, -.1f}, {.008f, -.1f},   {.008f, 0},      {.024f, .02f},  {.016f, .048f},
+                          {.008f, .022f}, {-.008f, .022f}, {-.016f, .048f}, {-.024f, .02f}, {-.008f, 0}};
     figure[Hips].Extrude({figure.On(Hips, 1.045f, 120, 0.045f), spanner, 0.008f, 0, {0, 120, 12}, Steel});
 
     figure.Cover(RightUpperArm, {{BareSkin, 0, 1.26f}, {Cloth(0xd93a2b), 0.007f, 1.285f}, {shirt, 0.007f}});
@@ -87,8 +87,9 @@ void Leather(Tailor& figure) {
 
     BeltedHips(figure, jeans, Rubber, Steel);
     figure.Sew(Hips, {{0.89f, 0.965f}, {138, 162}, Vec2(134, 166), jeans.Shaded(0.78f)}).MirrorX();
-    figure.Cover(RightUpperArm, {{jacket, 0.009f, 1.27f}, {flash, 0.009f, 1.29f}, {Glossy(0xc0392b), 0.009f, 1.32f},
-                                 {jacket, 0.009f}});
+    figure.Cover(
+        RightUpperArm,
+        {{jacket, 0.009f, 1.27f}, {flash, 0.009f, 1.29f}, {Glossy(0xc0392b), 0.009f, 1.32f}, {jacket, 0.009f}});
     figure.Cover(RightForearm, {{BareSkin, 0, 0.895f}, {jacket, 0.009f}});
     figure.Hands(jacket);
     figure.Cover(RightThigh, {{jeans, 0.002f}}).Gradient(Color{1.15f, 1.15f, 1.12f}, White);

@@ -50,7 +50,9 @@ void AddPart(Skeleton& skeleton, const Part& part) {
     bone.Add<CapsuleCollider>(part.from, part.to, part.radius, Clothing);
     if (part.bone == Bone::Hips) return;
     bone.Add<RagdollJoint>(RagdollJointOptions{.connected = skeleton[ParentOf(part.bone)].Get<Rigidbody>(),
-                                               .lower = part.lower, .upper = part.upper, .friction = part.friction});
+                                               .lower = part.lower,
+                                               .upper = part.upper,
+                                               .friction = part.friction});
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ Animator& Dress(Object& figure, const Outfit& outfit, KQ::OutfitWearer& wearer) 
     wearer._helmets = {
         wear(Bone::Head, "Hair_", [&](Mesh& mesh) { suit.bareHead(mesh, outfit.gender); }),
         wear(Bone::Head, "OpenHelmet_", [&](Mesh& mesh) { AddOpenHelmet(mesh, suit.helmet, suit.helmetStripe); }),
-        wear(Bone::Head, "FullHelmet_", [&](Mesh& mesh) { AddFullHelmet(mesh, suit.helmet, suit.helmetStripe, suit.visor); }),
+        wear(Bone::Head, "FullHelmet_",
+             [&](Mesh& mesh) { AddFullHelmet(mesh, suit.helmet, suit.helmetStripe, suit.visor); }),
     };
     wearer._backpacks = {
         figure.CreateChild("NoBag"),
@@ -77,7 +78,9 @@ MultiPositionConstraint& AddWeightShift(Object& rider, Object& hips, KQ::RiderCo
 }
 
 void AddWeapons(Object& figure, KQ::CharacterIk& ik) {
-    const auto mount = [&](const char* name) -> Object& { return AddHandMount(figure, Bone::LeftHand, name).SetActive(false); };
+    const auto mount = [&](const char* name) -> Object& {
+        return AddHandMount(figure, Bone::LeftHand, name).SetActive(false);
+    };
     ik._weaponPistol = mount("Pistol");
     ik._weaponSubmachine = mount("Submachine");
     ik._weaponRiffle = mount("Rifle");

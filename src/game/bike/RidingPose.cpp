@@ -38,8 +38,8 @@ void BowToGrips(const Animator& animator, float armStretch) {
     const auto at = [&](Bone bone) { return fromHips(skeleton[bone].Position()); };
     const Vec3 shoulder = at(Bone::RightUpperArm);
     const Vec3 wrist = fromHips(animator._rightHand.position);
-    const float arm = glm::distance(shoulder, at(Bone::RightForearm)) +
-                      glm::distance(at(Bone::RightForearm), at(Bone::RightHand));
+    const float arm =
+        glm::distance(shoulder, at(Bone::RightForearm)) + glm::distance(at(Bone::RightForearm), at(Bone::RightHand));
 
     // Seen from the side, hips, shoulder and wrist make a triangle whose sides are all known.
     const float reach = arm * armStretch, outwards = wrist.x - shoulder.x;

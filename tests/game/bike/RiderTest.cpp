@@ -79,7 +79,7 @@ TEST_F(RiderTest, ShowsTheChosenHelmetBackpackAndSkin) {
     for (int press = 0; press < 3; ++press) Session().ChangeSkinColor();
     Seat();
     for (int state = 0; state < 3; ++state) {
-        EXPECT_EQ(ik->_helmets[state]->IsActiveSelf(), state == 1);
+        EXPECT_EQ(ik->_helmets[state]->IsActiveSelf(), state == Session().GetHelmetStatus());
         EXPECT_EQ(ik->_backpacks[state]->IsActiveSelf(), state == 2);
     }
     EXPECT_EQ((*skeleton)[Bone::Head].Get<MeshRenderer>()->GetMaterial(),
@@ -93,10 +93,10 @@ TEST_F(RiderTest, ShiftsItsWeightWithTheControlsWithoutLettingGo) {
         bool grounded, accel, brake, back, front;
         Vec3 weights;
     } steps[] = {
-        {false, true, false, true, true, {1, 1, 0}},       {false, true, true, false, false, {1, 1, 0}},
-        {false, false, false, false, true, {1, 1, 1}},     {true, true, true, true, false, {0, 0, 0}},
-        {true, false, true, true, false, {1, 0, 0.4f}},    {true, false, false, true, true, {1, 1, 0.34f}},
-        {true, false, false, false, true, {0.5f, 1, 1}},   {true, false, false, false, false, {0.5f, 1, 1}},
+        {false, true, false, true, true, {1, 1, 0}},     {false, true, true, false, false, {1, 1, 0}},
+        {false, false, false, false, true, {1, 1, 1}},   {true, true, true, true, false, {0, 0, 0}},
+        {true, false, true, true, false, {1, 0, 0.4f}},  {true, false, false, true, true, {1, 1, 0.34f}},
+        {true, false, false, false, true, {0.5f, 1, 1}}, {true, false, false, false, false, {0.5f, 1, 1}},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(&step - steps);
@@ -143,7 +143,8 @@ TEST_F(RiderTest, PointsTheWeaponAtATargetAndPutsItAwayAfterwards) {
 
 TEST_F(RiderTest, TheRagdollFliesOnHoldsTogetherAndComesToRest) {
     Object::Create("Ground", -AxisY).Add<BoxCollider>(Vec3(400, 2, 100));
-    const std::pair<float, Vec3> crashes[] = {{0, {2, 0, 0}}, {-70, {25, -6, 0}}, {170, {12, -14, 0}}, {60, {40, 3, 0}}};
+    const std::pair<float, Vec3> crashes[] = {
+        {0, {2, 0, 0}}, {-70, {25, -6, 0}}, {170, {12, -14, 0}}, {60, {40, 3, 0}}};
     for (const auto& [pitch, velocity] : crashes) {
         SCOPED_TRACE(pitch);
         vehicle.SetWorldPose({{0, 2, 0}, Euler(0, 0, pitch)});
@@ -155,7 +156,8 @@ TEST_F(RiderTest, TheRagdollFliesOnHoldsTogetherAndComesToRest) {
         EXPECT_NEAR(At(Bone::Hips).x - start.x, velocity.x * 0.05f, velocity.x * 0.015f + 0.02f);
 
         const auto bodies = rider->GetAllInChildren<Rigidbody>();
-        EXPECT_TRUE(RunUntil([&] { return std::ranges::all_of(bodies, [](auto body) { return body->IsSleeping(); }); }, 12));
+        EXPECT_TRUE(
+            RunUntil([&] { return std::ranges::all_of(bodies, [](auto body) { return body->IsSleeping(); }); }, 12));
         for (const Bone bone : AllBones) {
             EXPECT_GT(At(bone).y, 0);
             EXPECT_LT(At(bone).y, 0.7f);

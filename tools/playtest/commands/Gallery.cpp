@@ -1,12 +1,11 @@
-#include <filesystem>
 
-#include "app/Game.h"
 #include "content/screens/kit/Pieces.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Templates.h"
 #include "game/core/Startup.h"
 #include "playtest/Commands.h"
 #include "playtest/Report.h"
+#include "playtest/Session.h"
 #include "playtest/gallery/Sheets.h"
 
 namespace playtest {
@@ -14,17 +13,16 @@ using namespace engine;
 namespace {
 
 constexpr PixelSize PageSize{1920, 1080};
-constexpr float FrameSeconds = 0.02f;
 constexpr float CaptionHeight = 24;  ///< canvas units
 
 /// Builds the exhibit even when nothing is drawn, so that a broken model is reported either way.
-TexturePtr Photograph(app::Game& game, const Exhibit& exhibit, PixelSize size) {
+TexturePtr Photograph(Session& session, const Exhibit& exhibit, PixelSize size) {
     Object& stage = Object::Create("Stage").SetActive(bool(exhibit.act));
     Object& model = Instantiate(exhibit.caption, exhibit.build, {.parent = stage});
     if (exhibit.act) {
-        game.Step(FrameSeconds);
+        session.Step();
         exhibit.act(model);
-        for (float time = 0; time < exhibit.seconds; time += FrameSeconds) game.Step(FrameSeconds);
+        for (float time = 0; time < exhibit.seconds; time += 1 / session.options.fps) session.Step();
     }
     ModelShot shot = exhibit.shot;
     shot.size = size;
@@ -33,7 +31,7 @@ TexturePtr Photograph(app::Game& game, const Exhibit& exhibit, PixelSize size) {
     return picture;
 }
 
-Object& LayOutPage(app::Game& game, const Sheet& sheet, std::span<const Exhibit> exhibits) {
+Object& LayOutPage(Session& session, const Sheet& sheet, std::span<const Exhibit> exhibits) {
     const Vec2 tile(1.f / sheet.columns, 1.f / sheet.rows);
     Object& page = content::Screen("Contact sheet");
     content::Picture(page, {.color = Rgb(0x2a3442)});
@@ -42,21 +40,23 @@ Object& LayOutPage(app::Game& game, const Sheet& sheet, std::span<const Exhibit>
         Object& cell = content::Group(page, {.anchor = {corner, corner + tile}, .size = Vec2(-4)});
         content::Picture(cell, {.color = Rgb(0x566579)});
         content::Picture(cell, {.at = {0, CaptionHeight / 2}, .size = {0, -CaptionHeight}})._texture =
-            Photograph(game, exhibits[i], Vec2(PageSize) * tile);
-        content::Text(cell, {.anchor = {{0, 0}, {1, 0}, {0.5f, 0}}, .size = {0, CaptionHeight},
-                             .text = exhibits[i].caption, .fontSize = 15});
+            Photograph(session, exhibits[i], Vec2(PageSize) * tile);
+        content::Text(cell, {.anchor = {{0, 0}, {1, 0}, {0.5f, 0}},
+                             .size = {0, CaptionHeight},
+                             .text = exhibits[i].caption,
+                             .fontSize = 15});
     }
     return page;
 }
 
-void MakeSheet(app::Game& game, const Sheet& sheet, const std::string& folder) {
+void MakeSheet(Session& session, const Sheet& sheet) {
     const std::vector<Exhibit> exhibits = sheet.exhibits();
     const size_t perPage = sheet.columns * sheet.rows;
     for (size_t first = 0; first < exhibits.size(); first += perPage) {
         const size_t count = std::min(perPage, exhibits.size() - first);
-        Object& page = LayOutPage(game, sheet, std::span(exhibits).subspan(first, count));
-        game.Step(FrameSeconds);
-        if (game.CanDraw()) game.Screenshot(fmt::format("{}/{}-{}.png", folder, sheet.name, first / perPage + 1));
+        Object& page = LayOutPage(session, sheet, std::span(exhibits).subspan(first, count));
+        session.Step();
+        session.Shot(fmt::format("{}-{}", sheet.name, first / perPage + 1));
         page.SetActive(false).Destroy();
     }
     Print({{"sheet", sheet.name}, {"items", exhibits.size()}});
@@ -65,16 +65,16 @@ void MakeSheet(app::Game& game, const Sheet& sheet, const std::string& folder) {
 }  // namespace
 
 bool Gallery(const Options& options, const Arguments& arguments) {
-    const bool draws = !options.shots.empty();
-    if (draws) std::filesystem::create_directories(options.shots);
-    app::Game game({.display = draws ? app::Display::OffScreen : app::Display::None, .size = PageSize});
+    Options pageSized = options;
+    pageSized.size = PageSize;
+    Session session(pageSized);
     KQ::EnsureGameStarted();
 
     const std::string wanted = arguments.Text("--sheet");
     const auto isWanted = [&wanted](const Sheet& sheet) { return sheet.name.starts_with(wanted); };
     if (std::ranges::none_of(Sheets(), isWanted)) Fail("no sheet's name starts with \"{}\"", wanted);
     for (const Sheet& sheet : Sheets()) {
-        if (isWanted(sheet)) MakeSheet(game, sheet, options.shots);
+        if (isWanted(sheet)) MakeSheet(session, sheet);
     }
     return true;
 }

@@ -86,7 +86,8 @@ std::vector<Exhibit> RiderSuitExhibits() {
     for (const bool male : {true, false}) {
         for (int rank = 0; rank < std::ssize(content::RiderSuits()); ++rank) {
             const std::string id = SuitId(rank, male);
-            exhibits.push_back({id, Standing(id, {.skinColor = rank % content::SkinColorCount}), {.yaw = FromTheFront, .pitch = 5}});
+            exhibits.push_back(
+                {id, Standing(id, {.skinColor = rank % content::SkinColorCount}), {.yaw = FromTheFront, .pitch = 5}});
         }
     }
     return exhibits;
@@ -96,12 +97,14 @@ std::vector<Exhibit> RiderGearExhibits() {
     std::vector<Exhibit> exhibits;
     for (int i = 0; i < 12; ++i) {
         const Gear gear{.helmet = i < 6 ? 0 : 1 + i % 2, .skinColor = i % content::SkinColorCount};
-        exhibits.push_back({fmt::format("helmet {}, skin {}", gear.helmet, gear.skinColor), Standing(SuitId(i, i % 4 < 2), gear),
+        exhibits.push_back({fmt::format("helmet {}, skin {}", gear.helmet, gear.skinColor),
+                            Standing(SuitId(i, i % 4 < 2), gear),
                             {.yaw = FromTheFront + 12 * (i % 6), .pitch = 3, .zoom = 3.6f, .shift = {0, 0.35f}}});
     }
     for (int i = 0; i < 6; ++i) {
         const Gear gear{.helmet = i % 3, .backpack = i % 3};
-        exhibits.push_back({fmt::format("backpack {}", gear.backpack), Standing(SuitId(i, i < 3), gear),
+        exhibits.push_back({fmt::format("backpack {}", gear.backpack),
+                            Standing(SuitId(i, i < 3), gear),
                             {.yaw = FromBehind, .zoom = 1.8f, .shift = {0, 0.2f}}});
     }
     return exhibits;

@@ -55,11 +55,11 @@ PerBone<Vec3> JointsOf(Gender gender) {
     using namespace heights;
     const float arm = gender == Gender::Male ? 0.195f : 0.162f;
     const float leg = 0.09f;
-    return {{Vec3(0, Hip, 0), Vec3(0, Waist, 0), Vec3(0, Neck, 0),                   // trunk
-             Vec3(-arm, Shoulder, 0), Vec3(-arm, Elbow, 0), Vec3(-arm, Wrist, 0),    // left arm
-             Vec3(arm, Shoulder, 0), Vec3(arm, Elbow, 0), Vec3(arm, Wrist, 0),       // right arm
-             Vec3(-leg, Hip, 0), Vec3(-leg, Knee, 0), Vec3(-leg, Ankle, 0),          // left leg
-             Vec3(leg, Hip, 0), Vec3(leg, Knee, 0), Vec3(leg, Ankle, 0)}};           // right leg
+    return {{Vec3(0, Hip, 0), Vec3(0, Waist, 0), Vec3(0, Neck, 0),                 // trunk
+             Vec3(-arm, Shoulder, 0), Vec3(-arm, Elbow, 0), Vec3(-arm, Wrist, 0),  // left arm
+             Vec3(arm, Shoulder, 0), Vec3(arm, Elbow, 0), Vec3(arm, Wrist, 0),     // right arm
+             Vec3(-leg, Hip, 0), Vec3(-leg, Knee, 0), Vec3(-leg, Ankle, 0),        // left leg
+             Vec3(leg, Hip, 0), Vec3(leg, Knee, 0), Vec3(leg, Ankle, 0)}};         // right leg
 }
 
 const std::vector<Slice>& ProfileOf(Bone bone, Gender gender) {

@@ -33,27 +33,43 @@ void AddSmallBag(MeshBuilder& mesh, Gender gender, Surface canvas) {
                             {{0, 1.36f, back - 0.05f}, {0.14f, 0.235f}, 0.6f},
                             {{0, 1.44f, back - 0.025f}, {0.07f, 0.15f}, 0.3f}},
                .material = canvas});
-    mesh.Box({.at = {0, 1.24f, back - 0.135f}, .size = {0.16f, 0.12f, 0.05f}, .bevel = 0.016f, .material = canvas.Shaded(0.75f)});
+    mesh.Box({.at = {0, 1.24f, back - 0.135f},
+              .size = {0.16f, 0.12f, 0.05f},
+              .bevel = 0.016f,
+              .material = canvas.Shaded(0.75f)});
     mesh.Box({.at = {0, 1.335f, back - 0.118f}, .size = {0.15f, 0.016f, 0.014f}, .material = Glossy(0xe8ecf0)});
 }
 
 void AddLargeBag(MeshBuilder& mesh, Gender gender, Surface canvas) {
     constexpr Surface Can = Glossy(0xd02a20);
     const float back = AddStraps(mesh, gender);
-    mesh.Box({.at = {0, 1.25f, back - 0.085f}, .size = {0.31f, 0.42f, 0.2f}, .bevel = 0.04f, .taper = {0.92f, 0.9f}, .material = canvas})
+    mesh.Box({.at = {0, 1.25f, back - 0.085f},
+              .size = {0.31f, 0.42f, 0.2f},
+              .bevel = 0.04f,
+              .taper = {0.92f, 0.9f},
+              .material = canvas})
         .Smooth(50);
-    mesh.Box({.at = {0.165f, 1.17f, back - 0.09f}, .size = {0.06f, 0.17f, 0.12f}, .bevel = 0.018f, .material = canvas.Shaded(0.75f)})
+    mesh.Box({.at = {0.165f, 1.17f, back - 0.09f},
+              .size = {0.06f, 0.17f, 0.12f},
+              .bevel = 0.018f,
+              .material = canvas.Shaded(0.75f)})
         .MirrorX();
     const Vec3 roll(0.19f, 1.5f, back - 0.125f);
     mesh.Tube({.from = roll * Vec3(-1, 1, 1), .to = roll, .radius = 0.06f, .material = Cloth(0xb9b59a)});
-    mesh.Tube({.from = roll - AxisX * 0.1f, .to = roll - AxisX * 0.075f, .radius = 0.064f, .material = Webbing,
+    mesh.Tube({.from = roll - AxisX * 0.1f,
+               .to = roll - AxisX * 0.075f,
+               .radius = 0.064f,
+               .material = Webbing,
                .ends = shapes::Ends::Open})
         .MirrorX();
 
     const Vec3 can(0, 1.22f, back - 0.22f);
     mesh.Box({.at = can, .size = {0.2f, 0.26f, 0.085f}, .bevel = 0.018f, .material = Can});
-    mesh.Tube({.from = can + Vec3(0.055f, 0.12f, 0), .to = can + Vec3(0.065f, 0.165f, 0), .radius = 0.02f,
-               .material = Glossy(0xf0c020), .sides = 6});
+    mesh.Tube({.from = can + Vec3(0.055f, 0.12f, 0),
+               .to = can + Vec3(0.065f, 0.165f, 0),
+               .radius = 0.02f,
+               .material = Glossy(0xf0c020),
+               .sides = 6});
     mesh.Box({.at = can + AxisZ * 0.015f, .size = {0.21f, 0.028f, 0.125f}, .material = Webbing});
 }
 

@@ -27,7 +27,8 @@ void RegisterFigureMaterials() {
     const auto add = [](std::string path, Material material) {
         Resources<Material>::Register(std::move(path), [material] { return MakeMaterial(material); });
     };
-    for (int i = 0; i < SkinColorCount; ++i) add(KQ::SkinMaterialPath(i), {.color = Rgb(SkinColors[i]), .gloss = 0.1f, .rim = 0.3f});
+    for (int i = 0; i < SkinColorCount; ++i)
+        add(KQ::SkinMaterialPath(i), {.color = Rgb(SkinColors[i]), .gloss = 0.1f, .rim = 0.3f});
     add("Materials/Cloth", {.rim = 0.35f});
     add("Materials/Leather", {.gloss = 0.55f, .rim = 0.4f});
 }
@@ -44,7 +45,8 @@ Animator& AddFigure(Object& object, const FigureLook& look) {
     return object.Add<Animator>();
 }
 
-Object& AddAccessory(Object& figure, Bone bone, const std::string& name, const std::function<void(MeshBuilder&)>& build) {
+Object& AddAccessory(Object& figure, Bone bone, const std::string& name,
+                     const std::function<void(MeshBuilder&)>& build) {
     const MeshPtr mesh = Resources<const Mesh>::Share("Accessories/" + name, [&build] {
         MeshBuilder builder;
         build(builder);

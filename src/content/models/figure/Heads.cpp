@@ -29,7 +29,8 @@ void AddFace(Tailor& figure, Surface hair) {
     const Vec3 nostrils = figure.On(Bone::Head, 1.634f, 0, 0.002f);
     const Vec2 noseSize = male ? Vec2(0.038f, 0.034f) : Vec2(0.028f, 0.026f);
     mesh.Loft({.sections = {{nostrils, noseSize}, {bridge, {0.014f, 0.014f}}}, .material = BareSkin, .sides = 6});
-    mesh.Ellipsoid({.at = figure.On(Bone::Head, 1.66f, 97), .size = {0.02f, 0.052f, 0.034f}, .material = BareSkin, .sides = 5})
+    mesh.Ellipsoid(
+            {.at = figure.On(Bone::Head, 1.66f, 97), .size = {0.02f, 0.052f, 0.034f}, .material = BareSkin, .sides = 5})
         .MirrorX();
 }
 
@@ -49,8 +50,11 @@ void MakeHead(Tailor& figure, Surface hair) {
     const bool male = figure.GetGender() == Gender::Male;
     MeshBuilder& mesh = figure[Bone::Head];
     figure.Cover(Bone::Head, {{BareSkin}});
-    mesh.Tube({.from = {0, 1.47f, -0.012f}, .to = {0, 1.62f, 0}, .radius = male ? 0.054f : 0.043f,
-               .material = BareSkin.Shaded(0.9f), .ends = shapes::Ends::Open});
+    mesh.Tube({.from = {0, 1.47f, -0.012f},
+               .to = {0, 1.62f, 0},
+               .radius = male ? 0.054f : 0.043f,
+               .material = BareSkin.Shaded(0.9f),
+               .ends = shapes::Ends::Open});
     AddFace(figure, hair);
     if (male) return;
     mesh.Loft({.sections = {{{0, 1.65f, -0.085f}, {0.06f, 0.05f}},
@@ -58,7 +62,9 @@ void MakeHead(Tailor& figure, Surface hair) {
                             {{0, 1.6f, -0.185f}, {0.07f, 0.07f}},
                             {{0, 1.52f, -0.21f}, {0.056f, 0.056f}},
                             {{0, 1.42f, -0.2f}}},
-               .follow = true, .material = hair, .sides = 6})
+               .follow = true,
+               .material = hair,
+               .sides = 6})
         .Smooth();
 }
 
@@ -69,8 +75,12 @@ void AddHair(MeshBuilder& mesh, Gender gender, Surface hair) {
 }
 
 void AddQuiff(MeshBuilder& mesh, Surface hair) {
-    mesh.Ellipsoid({.at = {0.008f, 1.775f, 0.045f}, .size = {0.145f, 0.075f, 0.17f}, .turn = {-8, 10, -8},
-                    .material = hair, .sides = 8, .rings = 4});
+    mesh.Ellipsoid({.at = {0.008f, 1.775f, 0.045f},
+                    .size = {0.145f, 0.075f, 0.17f},
+                    .turn = {-8, 10, -8},
+                    .material = hair,
+                    .sides = 8,
+                    .rings = 4});
 }
 
 void AddCap(MeshBuilder& mesh, Surface crown, Surface peak) {
@@ -106,8 +116,13 @@ void AddOpenHelmet(MeshBuilder& mesh, Surface shell, Surface stripe) {
     dome.Patch(mesh, {50, 310}, {14, 26}, Padding, 0.005f).Rotate({-12, 0, 0}, dome.center);
     dome.Patch(mesh, {-56, 56}, {22, 48}, Padding, 0.009f);
     dome.Patch(mesh, {5, 48}, {26, 44}, Glossy(0xffb52e), 0.014f).MirrorX();
-    mesh.Tube({.from = dome.At(78, -36, -0.012f), .via = {{0.055f, 1.566f, 0.035f}}, .to = {0, 1.548f, 0.045f},
-               .radius = 0.006f, .material = Padding, .sides = 4, .steps = 1})
+    mesh.Tube({.from = dome.At(78, -36, -0.012f),
+               .via = {{0.055f, 1.566f, 0.035f}},
+               .to = {0, 1.548f, 0.045f},
+               .radius = 0.006f,
+               .material = Padding,
+               .sides = 4,
+               .steps = 1})
         .MirrorX();
 }
 

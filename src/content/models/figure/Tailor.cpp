@@ -75,8 +75,12 @@ void Tailor::Hands(Surface material) {
                             {{-0.018f, -0.115f, 0.002f}, {0.074f, 0.046f}, 0.5f}},
                .material = material,
                .sides = 8});
-    hand.Capsule({.from = {-0.008f, -0.028f, 0.03f}, .to = {-0.034f, -0.072f, 0.048f}, .radius = 0.018f,
-                  .endRadius = 0.013f, .material = material, .sides = 5});
+    hand.Capsule({.from = {-0.008f, -0.028f, 0.03f},
+                  .to = {-0.034f, -0.072f, 0.048f},
+                  .radius = 0.018f,
+                  .endRadius = 0.013f,
+                  .material = material,
+                  .sides = 5});
     _meshes[Bone::RightHand].Add(hand).Scale(_gender == Gender::Male ? 1.05f : 0.9f).Move(Joint(Bone::RightHand));
 }
 
@@ -86,14 +90,16 @@ void Tailor::Shoes(Surface upper, Surface sole, float bulk) {
         return shapes::Section{{0, (top + SoleHeight) / 2 - 0.003f, z}, {width, top - SoleHeight}, 0.6f, 0.3f};
     };
     MeshBuilder shoe;
-    shoe.Loft({.sections = {section(-0.068f, 0.06f, 0.095f), section(-0.04f, 0.1f, 0.13f), section(0.035f, 0.105f, 0.128f),
-                            section(0.1f, 0.112f, 0.086f), section(0.165f, 0.098f, 0.074f), section(0.192f, 0.055f, 0.05f)},
-               .material = upper,
-               .sides = 8});
+    shoe.Loft(
+        {.sections = {section(-0.068f, 0.06f, 0.095f), section(-0.04f, 0.1f, 0.13f), section(0.035f, 0.105f, 0.128f),
+                      section(0.1f, 0.112f, 0.086f), section(0.165f, 0.098f, 0.074f), section(0.192f, 0.055f, 0.05f)},
+         .material = upper,
+         .sides = 8});
     const Outline half{{0.028f, -0.074f}, {0.046f, -0.045f}, {0.056f, 0.11f}, {0.046f, 0.175f}, {0.022f, 0.2f}};
     Outline tread = half;
     for (auto point = half.rbegin(); point != half.rend(); ++point) tread.emplace_back(-point->x, point->y);
-    shoe.Extrude({.at = {0, SoleHeight / 2, 0}, .outline = tread, .depth = SoleHeight, .turn = {90, 0, 0}, .material = sole});
+    shoe.Extrude(
+        {.at = {0, SoleHeight / 2, 0}, .outline = tread, .depth = SoleHeight, .turn = {90, 0, 0}, .material = sole});
 
     const float size = _gender == Gender::Male ? 1 : 0.9f;
     _meshes[Bone::RightFoot].Add(shoe).Scale({size * bulk, bulk, size}).Move({Joint(Bone::RightFoot).x, 0, 0});
@@ -102,8 +108,13 @@ void Tailor::Shoes(Surface upper, Surface sole, float bulk) {
 Piece& Tailor::Collar(Surface material, float height, float thickness) {
     const Slice neck = ProfileOf(Bone::Chest, _gender).back();
     return _meshes[Bone::Chest]
-        .Torus({.axis = AxisY, .radius = neck.width / 2 + thickness / 4, .thickness = thickness, .width = height,
-                .material = material, .sides = 10, .tubeSides = 4})
+        .Torus({.axis = AxisY,
+                .radius = neck.width / 2 + thickness / 4,
+                .thickness = thickness,
+                .width = height,
+                .material = material,
+                .sides = 10,
+                .tubeSides = 4})
         .Place({{0, neck.y - 0.004f, -0.002f}, Euler(16, 0, 0)});
 }
 
