@@ -24,15 +24,16 @@ void BeltedHips(Tailor& figure, Surface trousers, Surface belt, Surface buckle) 
 /// Dungarees over a T-shirt, with work gloves and a tool belt.
 void Mechanic(Tailor& figure) {
     const Surface denim = Cloth(0x2b62b8), shirt = Cloth(0xf2efe6), hide = Glossy(0x7a4a24), glove = Cloth(0xf0b429);
+    const Surface trim = Cloth(0x27324a);
     MakeHead(figure, HairOf(figure.GetGender()));
     figure.Cover(Chest, {{denim, 0.004f, 1.16f}, {shirt, 0.004f}});
     figure.Sew(Chest, {{1.15f, 1.36f}, {-62, 62}, Vec2(-36, 36), denim});
     figure.Sew(Chest, {{1.15f, 1.3f}, {118, 242}, Vec2(152, 208), denim});
-    figure.Sew(Chest, {{1.35f, 1.5f}, {22, 36}, Vec2(56, 92), denim, 0.006f}).MirrorX();
-    figure.Sew(Chest, {{1.29f, 1.5f}, {152, 170}, Vec2(88, 124), denim, 0.006f}).MirrorX();
-    figure.Sew(Chest, {{1.335f, 1.36f}, {24, 34}, {}, Brass, 0.009f}).MirrorX();
+    figure.Sew(Chest, {{1.35f, 1.505f}, {22, 36}, Vec2(48, 92), denim, 0.006f}).MirrorX();
+    figure.Sew(Chest, {{1.29f, 1.505f}, {152, 170}, Vec2(88, 132), denim, 0.008f}).MirrorX();
+    figure.Sew(Chest, {{1.335f, 1.36f}, {24, 34}, {}, Steel, 0.009f}).MirrorX();
     figure.Sew(Chest, {{1.23f, 1.31f}, {-14, 14}, Vec2(-16, 16), denim.Shaded(0.75f), 0.008f});
-    figure.Collar(Cloth(0xd93a2b), 0.025f, 0.02f);
+    figure.Collar(trim, 0.03f, 0.026f);
 
     BeltedHips(figure, denim, hide, Steel);
     figure.Pad(Hips, 0.965f, 118, {0.085f, 0.11f, 0.04f}, hide).MirrorX();
@@ -40,7 +41,7 @@ void Mechanic(Tailor& figure) {
                           {.008f, .022f}, {-.008f, .022f}, {-.016f, .048f}, {-.024f, .02f}, {-.008f, 0}};
     figure[Hips].Extrude({figure.On(Hips, 1.045f, 120, 0.045f), spanner, 0.008f, 0, {0, 120, 12}, Steel});
 
-    figure.Cover(RightUpperArm, {{BareSkin, 0, 1.26f}, {Cloth(0xd93a2b), 0.007f, 1.285f}, {shirt, 0.007f}});
+    figure.Cover(RightUpperArm, {{BareSkin, 0, 1.26f}, {trim, 0.007f, 1.285f}, {shirt, 0.007f}});
     figure.Cover(RightForearm, {{glove, 0.011f, 0.94f}, {BareSkin}});
     figure.Hands(glove);
     figure.Cover(RightThigh, {{denim, 0.006f}});
@@ -76,10 +77,10 @@ void Adventurer(Tailor& figure) {
 
 /// A biker's jacket, open over a T-shirt, and jeans.
 void Leather(Tailor& figure) {
-    const Surface jacket = Glossy(0x2c2527), jeans = Cloth(0x5578a0), flash = Glossy(0xe8dcc0);
+    const Surface jacket = Glossy(0x3a3032), jeans = Cloth(0x5578a0), flash = Glossy(0xe8dcc0);
     MakeHead(figure, HairOf(figure.GetGender()));
-    figure.Cover(Chest, {{jeans, 0, 1.04f}, {jacket.Shaded(0.7f), 0.016f, 1.08f}, {jacket, 0.012f}});
-    figure.Sew(Chest, {{1.041f, 1.505f}, {-10, 10}, Vec2(-24, 24), Cloth(0xf0f0ec), 0.003f});
+    figure.Cover(Chest, {{Rubber, 0, 1.04f}, {jacket.Shaded(0.7f), 0.016f, 1.08f}, {jacket, 0.012f}});
+    figure.Sew(Chest, {{1.041f, 1.52f}, {-10, 10}, Vec2(-24, 24), Cloth(0xf0f0ec), 0.003f});
     figure.Sew(Chest, {{1.041f, 1.3f}, {10, 13}, Vec2(18, 21), Steel, 0.005f}).MirrorX();
     figure.Sew(Chest, {{1.29f, 1.48f}, {17, 20}, Vec2(23, 58), Glossy(0x4a4042), 0.012f}).MirrorX();
     figure.Sew(Chest, {{1.2f, 1.39f}, {178, 182}, Vec2(142, 218), Glossy(0xc0392b)});
@@ -90,7 +91,7 @@ void Leather(Tailor& figure) {
     figure.Cover(
         RightUpperArm,
         {{jacket, 0.009f, 1.27f}, {flash, 0.009f, 1.29f}, {Glossy(0xc0392b), 0.009f, 1.32f}, {jacket, 0.009f}});
-    figure.Cover(RightForearm, {{BareSkin, 0, 0.895f}, {jacket, 0.009f}});
+    figure.Cover(RightForearm, {{jacket, 0.003f, 0.9f}, {jacket, 0.009f}});
     figure.Hands(jacket);
     figure.Cover(RightThigh, {{jeans, 0.002f}}).Gradient(Color{1.15f, 1.15f, 1.12f}, White);
     figure.Cover(RightShin, {{jacket, 0.007f, 0.27f}, {jeans, 0.003f}}).Gradient(White, Color{1.15f, 1.15f, 1.12f});
@@ -131,12 +132,13 @@ void Racing(Tailor& figure) {
     MakeHead(figure, HairOf(figure.GetGender()));
     figure.Cover(Chest, {{red, 0.005f, 1.4f}, {white, 0.005f}});
     figure.Sew(Chest, {{1.0f, 1.36f}, {50, 130}, Vec2(78, 102), black}).MirrorX();
-    figure.Sew(Chest, {{1.2f, 1.4f}, {0, 1}, Vec2(0, 50), white}).MirrorX();
+    figure.Sew(Chest, {{1.2f, 1.41f}, {0, 1}, Vec2(0, 50), white, 0.002f}).MirrorX();
     figure.Sew(Chest, {{1.02f, 1.5f}, {-1.5f, 1.5f}, {}, black, 0.007f});
     figure[Chest].Ellipsoid({figure.On(Chest, 1.36f, 180, -0.01f), {0.15f, 0.27f, 0.12f}, {6, 0, 0}, white, 8});
     figure.Collar(black, 0.04f, 0.02f);
 
-    figure.Cover(Hips, {{black, 0.004f}});
+    figure.Cover(Hips, {{red, 0.004f}});
+    figure.Sew(Hips, {{0.83f, 1.06f}, {70, 180}, Vec2(56, 180), black}).MirrorX();
     figure.Cover(RightUpperArm, {{black, 0.005f, 1.19f}, {red, 0.005f, 1.34f}, {white, 0.005f}});
     figure.Pad(RightUpperArm, 1.41f, 90, {0.085f, 0.085f, 0.014f}, Steel);
     figure.Cover(RightForearm, {{black, 0.012f, 0.97f}, {white, 0.005f, 1.0f}, {red, 0.005f, 1.1f}, {black, 0.005f}});
@@ -177,7 +179,7 @@ void Styled(MeshBuilder& mesh, Gender gender) {
 
 void InCap(MeshBuilder& mesh, Gender gender) {
     AddHair(mesh, gender, HairOf(gender));
-    AddCap(mesh, Cloth(0xd93a2b), Cloth(0xf2efe6));
+    AddCap(mesh, Cloth(0x27324a), Cloth(0xf0b429));
 }
 
 void InHat(MeshBuilder& mesh, Gender gender) {
@@ -198,7 +200,7 @@ void InHeadband(MeshBuilder& mesh, Gender gender) {
 // clang-format off
 constexpr RiderSuit Suits[] = {
     // id                        body        bare head     helmet            its stripe        visor             bag
-    {"1a_civil_mecano",          Mechanic,   InCap,        Glossy(0xe2452c), Glossy(0xf5f2ea), Glossy(0x1b2a44), Cloth(0xe07a22)},
+    {"1a_civil_mecano",          Mechanic,   InCap,        Glossy(0xf5b820), Glossy(0x27324a), Glossy(0x1b2a44), Cloth(0xe07a22)},
     {"1b_civil_adventure",       Adventurer, InHat,        Glossy(0xd9c79a), Glossy(0x55652e), Glossy(0x4a2c12), Cloth(0x9a5a2c)},
     {"1c_civil_everydayLeather", Leather,    InSunglasses, Glossy(0x2a2a30), Glossy(0xc0392b), Glossy(0x9fb4c8), Cloth(0x8a2f28)},
     {"1d_civil_riderCross",      Motocross,  InHeadband,   Glossy(0x9ee01e), Glossy(0x5326a8), Glossy(0xff8a1e), Cloth(0x33353d)},

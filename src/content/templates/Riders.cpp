@@ -66,8 +66,8 @@ Posture Seated(float seconds) {
 /// The places to which the hips shift. The controls never ask for the front one alone, but mix it with the back one or
 /// with the seat, which is why it lies so far out.
 MultiPositionConstraint& AddWeightShift(Object& rider, Object& hips, KQ::RiderConfiguration& places) {
-    places._leanBack = rider.CreateChild("LeanBack", SeatedHips + Vec3(0, 0.03f, -0.38f));
-    places._leanFront = rider.CreateChild("LeanFront", SeatedHips + Vec3(0, 0.36f, 0.5f));
+    places._leanBack = rider.CreateChild("LeanBack", SeatedHips + Vec3(0, 0.02f, -0.36f));
+    places._leanFront = rider.CreateChild("LeanFront", SeatedHips + Vec3(0, 0.28f, 0.48f));
     places._leanReception = rider.CreateChild("LeanReception", SeatedHips + Vec3(0, -0.06f, -0.1f));
 
     auto& constraint = rider.Add<MultiPositionConstraint>();

@@ -218,7 +218,7 @@ Piece& MeshBuilder::Loft(const shapes::Loft& loft) {
         skin.rings.push_back(frames[i].Ring(path[i], OutlineOf(loft, sections[i]), sections[i].size));
         skin.bands.push_back(sections[i].material.value_or(loft.material));
     }
-    return Skin(skin).Smooth(loft.outline.empty() ? 62 : 35);
+    return Skin(skin).Smooth(loft.outline.empty() ? 78 : 35);
 }
 
 }  // namespace engine

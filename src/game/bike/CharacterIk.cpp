@@ -116,8 +116,8 @@ void CharacterIk::ReceptionBackState(float v) {
 void CharacterIk::OnAnimatorIk() {
     if (!IsEnabled()) return;
     // The arms straighten as the rider hangs back, and fold in a dive over the bars or a landing.
-    const float shift = 0.09f * WeightOf(LeanBack) - 0.2f * WeightOf(LeanFront) - 0.45f * WeightOf(Reception);
-    const float armStretch = RelaxedArms + shift * _multiPositionConstraint->_weight;
+    const float shift = 0.16f * WeightOf(LeanBack) - 0.24f * WeightOf(LeanFront);
+    const float armStretch = RelaxedArms + shift * _multiPositionConstraint->_weight - 0.2f * WeightOf(Reception);
     HoldOn(*_animator, {_leftHand->Position(), _rightHand->Position(), _leftFoot->Position(), _rightFoot->Position()},
            armStretch);
 

@@ -10,8 +10,6 @@ namespace {
 
 constexpr float Left = -1;
 constexpr float Right = 1;
-constexpr Vec3 FistToWrist{0, 0.078f, 0};
-constexpr Vec3 InstepToAnkle{0, 0.09f, -0.05f};
 constexpr float DeepestBow = 78;  ///< degrees from upright
 
 void Reach(IkGoal& goal, Vec3 hold, Quat rotation, Vec3 holdToJoint) {

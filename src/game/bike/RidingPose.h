@@ -9,7 +9,9 @@ class Animator;
 /// How a seated figure fits itself to a vehicle of any shape. Call these from its animator's `_onIk`.
 namespace KQ {
 
-inline constexpr float RelaxedArms = 0.88f;
+inline constexpr engine::Vec3 FistToWrist{0, 0.078f, 0};
+inline constexpr engine::Vec3 InstepToAnkle{0, 0.09f, -0.05f};
+inline constexpr float RelaxedArms = 0.8f;
 
 /// Places in the world.
 struct Holds {

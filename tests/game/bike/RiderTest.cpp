@@ -8,6 +8,7 @@
 #include "engine/scene/Templates.h"
 #include "game/bike/CharacterIk.h"
 #include "game/bike/RiderCharacter.h"
+#include "game/bike/RidingPose.h"
 #include "support/GameTest.h"
 
 namespace KQ {
@@ -33,8 +34,8 @@ protected:
     }
 
     Vec3 At(Bone bone) const { return (*skeleton)[bone].Position(); }
-    Vec3 Fist(Bone hand) const { return (*skeleton)[hand].TransformPoint({0, -0.078f, 0}); }
-    Vec3 Instep(Bone foot) const { return (*skeleton)[foot].TransformPoint({0, -0.09f, 0.05f}); }
+    Vec3 Fist(Bone hand) const { return (*skeleton)[hand].TransformPoint(-FistToWrist); }
+    Vec3 Instep(Bone foot) const { return (*skeleton)[foot].TransformPoint(-InstepToAnkle); }
 
     void ExpectHoldingOn() const {
         EXPECT_THAT(Fist(Bone::LeftHand), IsNear(leftGrip.Position(), 0.01f));
@@ -139,6 +140,24 @@ TEST_F(RiderTest, PointsTheWeaponAtATargetAndPutsItAwayAfterwards) {
     EXPECT_FALSE(weapon.IsActiveSelf());
     RunFor(0.8f);
     ExpectHoldingOn();
+}
+
+TEST_F(RiderTest, StaysOnATumblingVehicleBetweenPhysicsStepsAndLeavesItFromThere) {
+    frameSeconds = 1.f / 72;
+    Rigidbody& body = vehicle.Add<Rigidbody>(BodyOptions{.mass = 100, .useGravity = false});
+    Seat();
+    body.SetVelocity({30, 0, 0});
+    body.SetAngularVelocity({0, 0, 4});
+    for (int frame = 0; frame < 40 && !HasFailure(); ++frame) {
+        Tick();
+        ExpectHoldingOn();
+    }
+
+    const Vec3 hips = At(Bone::Hips);
+    rider->Get<RiderCharacter>()->EnableRagdoll(Vec3(0));
+    vehicle.Destroy();
+    Tick(3);
+    EXPECT_THAT(At(Bone::Hips), IsNear(hips, 0.05f));
 }
 
 TEST_F(RiderTest, TheRagdollFliesOnHoldsTogetherAndComesToRest) {

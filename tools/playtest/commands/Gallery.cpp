@@ -1,5 +1,6 @@
 
 #include "content/screens/kit/Pieces.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Templates.h"
 #include "game/core/Startup.h"
@@ -15,8 +16,22 @@ namespace {
 constexpr PixelSize PageSize{1920, 1080};
 constexpr float CaptionHeight = 24;  ///< canvas units
 
+struct Portrait {
+    TexturePtr picture;
+    size_t triangles = 0;
+};
+
+size_t CountTriangles(Object& object) {
+    size_t count = 0;
+    if (const Ref<MeshRenderer> renderer = object.Get<MeshRenderer>(); renderer && renderer->GetMesh()) {
+        for (const auto& indices : renderer->GetMesh()->slots) count += indices.size() / 3;
+    }
+    for (const Ref<Object>& child : object.Children()) count += child->IsActiveSelf() ? CountTriangles(*child) : 0;
+    return count;
+}
+
 /// Builds the exhibit even when nothing is drawn, so that a broken model is reported either way.
-TexturePtr Photograph(Session& session, const Exhibit& exhibit, PixelSize size) {
+Portrait Photograph(Session& session, const Exhibit& exhibit, PixelSize size) {
     Object& stage = Object::Create("Stage").SetActive(bool(exhibit.act));
     Object& model = Instantiate(exhibit.caption, exhibit.build, {.parent = stage});
     if (exhibit.act) {
@@ -26,9 +41,9 @@ TexturePtr Photograph(Session& session, const Exhibit& exhibit, PixelSize size) 
     }
     ModelShot shot = exhibit.shot;
     shot.size = size;
-    const TexturePtr picture = PhotographModel(model, shot);
+    const Portrait portrait{PhotographModel(model, shot), CountTriangles(model)};
     stage.SetActive(false).Destroy();
-    return picture;
+    return portrait;
 }
 
 Object& LayOutPage(Session& session, const Sheet& sheet, std::span<const Exhibit> exhibits) {
@@ -38,12 +53,12 @@ Object& LayOutPage(Session& session, const Sheet& sheet, std::span<const Exhibit
     for (int i = 0; i < std::ssize(exhibits); ++i) {
         const Vec2 corner = Vec2(i % sheet.columns, sheet.rows - 1 - i / sheet.columns) * tile;
         Object& cell = content::Group(page, {.anchor = {corner, corner + tile}, .size = Vec2(-4)});
+        const auto [picture, triangles] = Photograph(session, exhibits[i], Vec2(PageSize) * tile);
         content::Picture(cell, {.color = Rgb(0x566579)});
-        content::Picture(cell, {.at = {0, CaptionHeight / 2}, .size = {0, -CaptionHeight}})._texture =
-            Photograph(session, exhibits[i], Vec2(PageSize) * tile);
+        content::Picture(cell, {.at = {0, CaptionHeight / 2}, .size = {0, -CaptionHeight}})._texture = picture;
         content::Text(cell, {.anchor = {{0, 0}, {1, 0}, {0.5f, 0}},
                              .size = {0, CaptionHeight},
-                             .text = exhibits[i].caption,
+                             .text = fmt::format("{} ({} tri)", exhibits[i].caption, triangles),
                              .fontSize = 15});
     }
     return page;

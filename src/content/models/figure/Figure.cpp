@@ -3,12 +3,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Resources.h"
 #include "game/bike/OutfitWearer.h"
+#include "game/bike/RidingPose.h"
 
 namespace content {
 using namespace engine;
 namespace {
 
-constexpr std::uint32_t SkinColors[SkinColorCount] = {0xf6cdb0, 0xdfa678, 0xb0744a, 0x70452c};
+constexpr std::uint32_t SkinColors[SkinColorCount] = {0xf7c4a0, 0xd99c6c, 0xb0744a, 0x70452c};
 
 std::vector<MaterialPtr> FigureMaterials(int skinColor) {
     return {Resources<Material>::Load(KQ::SkinMaterialPath(skinColor)), Resources<Material>::Load("Materials/Cloth"),
@@ -27,8 +28,12 @@ void RegisterFigureMaterials() {
     const auto add = [](std::string path, Material material) {
         Resources<Material>::Register(std::move(path), [material] { return MakeMaterial(material); });
     };
-    for (int i = 0; i < SkinColorCount; ++i)
-        add(KQ::SkinMaterialPath(i), {.color = Rgb(SkinColors[i]), .gloss = 0.1f, .rim = 0.3f});
+    for (int i = 0; i < SkinColorCount; ++i) {
+        // A faint warmth of its own keeps a face from turning grey in the sky's blue shade.
+        const Color skin = Rgb(SkinColors[i]);
+        add(KQ::SkinMaterialPath(i),
+            {.color = skin, .emission = skin * Color{0.22f, 0.13f, 0.09f}, .gloss = 0.1f, .rim = 0.3f});
+    }
     add("Materials/Cloth", {.rim = 0.35f});
     add("Materials/Leather", {.gloss = 0.55f, .rim = 0.4f});
 }
@@ -60,7 +65,7 @@ Object& AddAccessory(Object& figure, Bone bone, const std::string& name,
 
 Object& AddHandMount(Object& figure, Bone hand, std::string name) {
     const Quat alongTheArm = LookRotation(-AxisX, AxisZ);
-    return (*figure.Get<Skeleton>())[hand].CreateChild(std::move(name), {0, -0.078f, 0}).SetLocalRotation(alongTheArm);
+    return (*figure.Get<Skeleton>())[hand].CreateChild(std::move(name), -KQ::FistToWrist).SetLocalRotation(alongTheArm);
 }
 
 Posture StandingIdle(float seconds) {

@@ -22,7 +22,7 @@ void AddFace(Tailor& figure, Surface hair) {
     feature({Eyes - 0.008f, Eyes + 0.007f}, {18, 28}, {17, 29}, Pupil, 0.0015f).MirrorX();
     feature({Eyes + 0.006f, Eyes + (male ? 0.009f : 0.011f)}, {12, 39}, {14, male ? 37 : 45}, Pupil, 0.002f).MirrorX();
     feature({Eyes + 0.019f, Eyes + (male ? 0.029f : 0.025f)}, {9, 43}, {11, 36}, hair, 0.002f).MirrorX();
-    const Surface lips{male ? Rgb(0xa87068) : Rgb(0xe0666e), BareSkin.slot};
+    const Surface lips{male ? Rgb(0xb08c88) : Rgb(0xe0666e), BareSkin.slot};
     feature({male ? 1.607f : 1.604f, 1.614f}, {-11, 11}, {-19, 19}, lips, 0.004f);
 
     const Vec3 bridge = figure.On(Bone::Head, Eyes + 0.008f, 0, -0.006f);
@@ -36,12 +36,13 @@ void AddFace(Tailor& figure, Surface hair) {
 
 /// A half ring that stands out from a dome's brow.
 void AddPeak(MeshBuilder& mesh, const Dome& dome, float up, float length, Surface material) {
-    const auto point = [&](float u, float v) {
-        const float round = Lerp(-62.f, 62.f, u);
-        const float reach = v * length * Direction(round * 1.2f).x;
-        return dome.At(round, up, -0.004f) + Vec3(0, -0.16f, 1) * reach;
-    };
-    mesh.Grid({point, material, 6, 1}).TwoSided();
+    shapes::Skin peak{.material = material};
+    for (float round = -60; round <= 60; round += 20) {
+        const Vec3 root = dome.At(round, up, -0.006f);
+        const Vec3 tip = root + Vec3(0, -0.14f, 1) * length * Direction(round * 1.2f).x;
+        peak.rings.push_back({root, tip, tip + AxisY * 0.004f, dome.At(round, up + 8, -0.004f)});
+    }
+    mesh.Skin(peak);
 }
 
 }  // namespace
@@ -50,7 +51,7 @@ void MakeHead(Tailor& figure, Surface hair) {
     const bool male = figure.GetGender() == Gender::Male;
     MeshBuilder& mesh = figure[Bone::Head];
     figure.Cover(Bone::Head, {{BareSkin}});
-    mesh.Tube({.from = {0, 1.47f, -0.012f},
+    mesh.Tube({.from = {0, 1.48f, -0.012f},
                .to = {0, 1.62f, 0},
                .radius = male ? 0.054f : 0.043f,
                .material = BareSkin.Shaded(0.9f),
@@ -134,13 +135,13 @@ void AddFullHelmet(MeshBuilder& mesh, Surface shell, Surface stripe, Surface vis
     dome.Patch(helmet, {-82, 82}, {-17, 21}, Padding, 0.003f);
     dome.Patch(helmet, {-76, 76}, {-14, 18}, visor, 0.007f);
     dome.Patch(helmet, {40, 165}, {-36, -26}, stripe).MirrorX();
-    dome.Patch(helmet, {-12, 12}, {-42, -27}, Padding, 0.005f);
+    dome.Patch(helmet, {-12, 12}, {-40, -27}, Padding, 0);
     // The chin bar juts out.
     mesh.Add(helmet).Deform([&](Vec3 point) {
         const Vec3 from = point - dome.center;
         return point + AxisZ * 0.055f * InverseLerp(-0.02f, -0.12f, from.y) * InverseLerp(-0.03f, 0.1f, from.z);
     });
-    AddPeak(mesh, dome, 27, 0.085f, stripe);
+    AddPeak(mesh, dome, 25, 0.07f, stripe);
 }
 
 }  // namespace content

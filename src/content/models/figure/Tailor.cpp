@@ -33,7 +33,13 @@ Piece& Tailor::Cover(Bone bone, std::vector<Layer> layers) {
 Piece& Tailor::Sew(Bone bone, const Panel& panel) {
     constexpr float DegreesPerColumn = 24;
     const Vec2 top = panel.topAngles.value_or(panel.angles);
-    const std::vector<float> levels = Levels(bone, panel.heights.x, panel.heights.y);
+    std::vector<float> levels = Levels(bone, panel.heights.x, panel.heights.y);
+    // A panel that winds round the body would cut through it with too few rows.
+    const float slant = std::max(std::abs(top.x - panel.angles.x), std::abs(top.y - panel.angles.y));
+    if (slant > DegreesPerColumn) {
+        for (size_t i = levels.size() - 1; i > 0; --i)
+            levels.insert(levels.begin() + i, (levels[i - 1] + levels[i]) / 2);
+    }
     const int rows = static_cast<int>(levels.size()) - 1;
     const auto point = [&](float u, float v) {
         const float y = levels[std::lround(v * rows)];
