@@ -45,7 +45,7 @@ void main() {
     vec2 size = abs(along);
     float contrast = max(size.x, size.y) + 1e-5;
     float squareness = 1.0 - min(size.x, size.y) / contrast;
-    float reach = VARIANT == 1 ? 0.4 + 0.7 * squareness * squareness * squareness : 0.45;
+    float reach = VARIANT == 1 ? 0.4 + 0.7 * squareness * squareness * squareness : 0.55;
     along *= reach * saturate(contrast * 12.0 - 0.25) / contrast;
     oColor = vec4(0.5 * (At(along) + At(-along)), 1.0);
 }

@@ -1,6 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/render/Camera.h"
 #include "engine/render/RenderQueue.h"
@@ -11,6 +12,7 @@
 namespace engine {
 namespace {
 
+constexpr double Never = std::numeric_limits<double>::infinity();
 constexpr float ShortestRound = 0.02f;  // seconds
 constexpr float TeleportSpeed = 150;    // metres a second; anything faster was put there rather than moved
 
@@ -93,8 +95,9 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::Begin() {
     if (!IsActiveAndEnabled() || (_emitting && _options.loop)) return;
+    End();
     _emitting = true;
-    _start = _emittedUntil = Time::Now() + _options.delay;
+    _start = _nextBurst = _emittedUntil = Time::Now() + _options.delay;
     _owed = 0;
     _lastPosition.reset();
 }
@@ -114,8 +117,8 @@ bool ParticleSystem::IsWatched() const {
 void ParticleSystem::LateUpdate() {
     if (!_emitting) return;
     const double now = Time::Now();
-    const double end = _options.loop ? now : std::min(now, _start + (_options.rate > 0 ? _options.duration : 0));
-    if (now <= _emittedUntil) return;
+    const double end = _options.loop ? Never : _start + (_options.rate > 0 ? _options.duration : 0);
+    if (now < _start) return;
 
     if (IsWatched()) {
         const Vec3 position = Owner().Position();
@@ -124,13 +127,13 @@ void ParticleSystem::LateUpdate() {
         _lastPosition = position;
         std::erase_if(_particles, [now](const Particle& particle) { return particle.birth + particle.life <= now; });
         // Making up for the time that nobody watched lets a chimney come into view with its smoke already risen.
-        EmitBetween(std::max(_emittedUntil, now - _options.life.high - Time::Delta()), end);
+        EmitBetween(std::max(_emittedUntil, now - _options.life.high - Time::Delta()), std::min(now, end));
         _emittedUntil = now;
     } else {
         _lastPosition.reset();
     }
 
-    if (end < now) {
+    if (end <= now) {
         _emitting = false;
         _aliveUntil = end + _options.life.high;
     }
@@ -140,12 +143,8 @@ void ParticleSystem::EmitBetween(double from, double to) {
     const float share = CurrentQuality().particles;
     const double round = std::max(_options.duration, ShortestRound);
     const int burst = static_cast<int>(std::ceil(static_cast<float>(_options.burst) * share));
-    if (_options.loop) {
-        for (double n = std::ceil((from - _start) / round); _start + n * round < to; ++n) {
-            for (int i = 0; i < burst; ++i) Emit(_start + n * round);
-        }
-    } else if (from <= _start) {
-        for (int i = 0; i < burst; ++i) Emit(_start);
+    for (; _nextBurst <= to; _nextBurst = _options.loop ? _nextBurst + round : Never) {
+        for (int i = 0; i < burst && _nextBurst >= from; ++i) Emit(_nextBurst);
     }
 
     const float rate = _options.rate * share;

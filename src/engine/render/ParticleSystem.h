@@ -115,6 +115,7 @@ private:
     bool _emitting = false;
     double _start = 0;         ///< of the first round
     double _emittedUntil = 0;  ///< lags while nobody watches
+    double _nextBurst = 0;
     double _aliveUntil = 0;
     float _owed = 0;  ///< the fraction of a particle that the rate has yet to emit
     std::optional<Vec3> _lastPosition;

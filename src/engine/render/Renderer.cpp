@@ -60,9 +60,9 @@ struct Renderer::Passes {
     void BindSceneTarget() { sceneTarget.Bind(Screen::SceneSize(), multisamples ? CurrentQuality().samples : 1); }
 
     void DrawView(const View& view) {
-        const RenderQueue queue(Visual::Shown(), view, CurrentQuality());
         const DrawList signs = Gather([&](Painter& painter, DrawList& list) { painter.PaintInWorld(list, view); });
         const DrawList marks = Gather([&](Painter& painter, DrawList& list) { painter.PaintOverWorld(list, view); });
+        const RenderQueue queue(Visual::Shown(), view, CurrentQuality());
         Count(queue);
 
         scene.DrawShadows(queue);
@@ -96,6 +96,8 @@ Renderer* Renderer::Current() {
 }
 
 void Renderer::DrawFrame() {
+    // Painters come before any drawing: one may photograph a model for a sprite that it shows for the first time.
+    const DrawList interface = Gather([](Painter& painter, DrawList& list) { painter.PaintScreen(list); });
     _passes->cache.DropUnused();
     _passes->statistics = {};
     if (const Ref<Camera> camera = Camera::Main()) {
@@ -105,8 +107,7 @@ void Renderer::DrawFrame() {
         gl::Clear(Black);
     }
     const Vec2 size = Screen::Size();
-    _passes->flat.Draw(Gather([](Painter& painter, DrawList& list) { painter.PaintScreen(list); }),
-                       glm::ortho(0.f, size.x, 0.f, size.y), gl::Depth::Ignore);
+    _passes->flat.Draw(interface, glm::ortho(0.f, size.x, 0.f, size.y), gl::Depth::Ignore);
 }
 
 Texture Renderer::ReadFrame() {

@@ -152,6 +152,30 @@ TEST_F(PictureTest, SceneryCostsOnlyWhatIsInViewAndIsFreedWithItsObject) {
     EXPECT_EQ(renderer.GetStatistics().cachedMeshes, 0u);
 }
 
+TEST_F(PictureTest, AFlashShorterThanAFrameIsSeenInTheFrameThatPlaysIt) {
+    auto& flash = AddParticles(Object::Create("Muzzle"),
+                               {.glow = 1, .burst = 1, .playOnEnable = false, .life = 0.01f, .size = 2});
+    flash.Invoke("Play", &ParticleSystem::Play, 0);
+    Tick();
+    EXPECT_THAT(ColorAt(Vec3(0)), Shows(White));
+    Tick();
+    EXPECT_THAT(ColorAt(Vec3(0)), Shows(Black));
+}
+
+TEST_F(PictureTest, ASettingIsPhotographedUnderItsOwnSky) {
+    Put(Vec3(0), Square(), Unlit(Red));
+    const auto build = [](Object& setting) {
+        AddEnvironment(setting, {.zenith = Blue, .horizon = Blue, .clouds = 0, .sunSize = 0});
+        setting.Add<Scenery>().Add({Square(), {Unlit(Green)}, {4, 2, 0}});
+    };
+    const TexturePtr setting = PhotographSetting(build, camera.GetView(), Size);
+    EXPECT_THAT(Vec3(PixelOf(*setting, 160, 90)), Shows(Blue));
+    EXPECT_THAT(Vec3(PixelOf(*setting, 237, 51)), Shows(Green));
+    const TexturePtr scene = PhotographWorld(camera.GetView(), Size);
+    EXPECT_THAT(Vec3(PixelOf(*scene, 160, 90)), Shows(Red));
+    EXPECT_THAT(Vec3(PixelOf(*scene, 237, 51)), Shows(Black));
+}
+
 TEST_F(PictureTest, ATrailFollowsItsObjectAndFades) {
     Object& spark = Object::Create("Spark", {-5, 0, 0});
     AddTrail(spark, {.time = 1, .width = 1, .endWidth = 1, .color = Green});

@@ -81,7 +81,7 @@ void Scatter(Scenery& scenery, const MeshPtr& mesh, float perMetre, Vec2 depths,
 
 void AddProps(Scenery& scenery) {
     Scatter(scenery, props::Pine(), 0.1f, {7, 12}, {0.7f, 1.1f});
-    Scatter(scenery, props::Pine(), 1.35f, {34, 120}, {0.9f, 1.6f});
+    Scatter(scenery, props::Pine(), 1.7f, {34, 120}, {0.9f, 1.6f});
     Scatter(scenery, props::Bush(), 0.8f, {5, 14}, {0.6f, 1.3f});
     Scatter(scenery, props::Bush(), 0.3f, {-6, -3.5f}, {0.3f, 0.6f});
     Scatter(scenery, props::Rock(), 0.5f, {6, 36}, {0.4f, 1.6f});
