@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "content/Register.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/render/Photograph.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Log.h"
@@ -24,6 +26,7 @@ Game::Game(const GameOptions& options) : _isOffScreen(options.display == Display
         Font::OpenAll();
         _window->PollEvents();
     }
+    if (options.display == Display::Window) GetSystem<AudioSystem>().SetDevice(AudioDevice::Open());
     content::RegisterAll();
 }
 

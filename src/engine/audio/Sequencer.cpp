@@ -43,7 +43,7 @@ float Pitch(std::string_view name) {
 }
 
 Signal Sequence(std::string_view pattern, float stepSeconds, const Instrument& instrument) {
-    const std::vector<std::string_view> steps = Words(pattern, " |\n");
+    const std::vector<std::string_view> steps = Words(pattern, " |");
     const auto secondsOf = [stepSeconds](size_t count) { return static_cast<float>(count) * stepSeconds; };
 
     Signal result(secondsOf(steps.size()));

@@ -151,6 +151,11 @@ Signal operator*(Signal signal, const Curve& gain) {
     return signal;
 }
 
+Signal operator*(Signal a, const Signal& b) {
+    for (size_t i = 0; i < a.samples.size(); ++i) a.samples[i] *= i < b.samples.size() ? b.samples[i] : 0;
+    return a;
+}
+
 Signal operator+(Signal a, const Signal& b) {
     a.Mix(b);
     return a;

@@ -46,6 +46,8 @@ public:
 };
 
 Signal operator*(Signal signal, const Curve& gain);
+/// As long as `a`, and silent once `b` has ended.
+Signal operator*(Signal a, const Signal& b);
 Signal operator+(Signal a, const Signal& b);
 
 enum class Wave { Sine, Triangle, Square, Saw };

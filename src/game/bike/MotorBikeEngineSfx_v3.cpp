@@ -4,7 +4,9 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/scene/Random.h"
+#include "game/bike/VoiceRider.h"
 #include "game/core/Table.h"
+#include "game/run/SingletonRace.h"
 
 namespace KQ {
 namespace {
@@ -27,6 +29,10 @@ constexpr int TopGear = 4;
 float UsableLength(const AudioSource& source) {
     constexpr float Overlap = 0.1f;
     return source._clip->Length() - Overlap;
+}
+
+void Shout(void (VoiceRider::*shout)()) {
+    if (const Ref<VoiceRider> voice = Race()._voiceRider) (*voice.*shout)();
 }
 
 }  // namespace
@@ -168,7 +174,7 @@ void MotorBikeEngineSfx_v3::PlayLanding() {
 
 void MotorBikeEngineSfx_v3::MaybeGrunt() {
     if (_crashed || !_riderEffortAuth || !Random().Chance(_chanceRiderEffort)) return;
-    // TODO: the effort shout, through the registry
+    Shout(&VoiceRider::PlayEffort);
     _riderEffortAuth = false;
     Invoke("RestRiderEffort", &MotorBikeEngineSfx_v3::RestRiderEffort, _timeResetRiderEffort);
 }
@@ -211,11 +217,12 @@ void MotorBikeEngineSfx_v3::PlayCrash() {
     _crackBones->Play();
     StopAll();
     _crashed = true;
-    // TODO: the die shout, through the registry
+    Shout(&VoiceRider::PlayDie);
 }
 
 void MotorBikeEngineSfx_v3::PlayHurt() {
-    // TODO: the hurt shout and the damage shake, through the registry
+    Shout(&VoiceRider::PlayHurt);
+    // TODO: the damage shake, through the registry
 }
 
 float MotorBikeEngineSfx_v3::GearChangeVelocity(int gear) const {

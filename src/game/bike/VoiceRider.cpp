@@ -1,7 +1,11 @@
 #include "game/bike/VoiceRider.h"
 
+#include "game/run/SingletonRace.h"
+
 namespace KQ {
 
-void VoiceRider::Start() {}
+void VoiceRider::Start() {
+    Race()._voiceRider = this;
+}
 
 }  // namespace KQ

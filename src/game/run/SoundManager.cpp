@@ -4,6 +4,7 @@
 #include "engine/scene/Log.h"
 #include "engine/scene/Random.h"
 #include "game/core/SaveAndLoad.h"
+#include "game/run/SingletonRace.h"
 
 namespace KQ {
 namespace {
@@ -39,6 +40,10 @@ void BringIn(AudioSource& music, float volumeMax, float end) {
 }  // namespace
 
 void SoundManager::Awake() {
+    // Before any Start, since others play cues in theirs.
+    Race()._soundManager = this;
+    // The last scene may have been left from its pause screen.
+    AudioListener::SetPaused(false);
     AudioListener::SetMuted(AudioGroup::Effects, !GetPlayMuteSound());
 }
 
@@ -119,6 +124,8 @@ void SoundManager::PlayGameMusic(float end) {
 
 void SoundManager::PlayVictoryMusic(float end) {
     if (!_isSoundOn) return;
+    // Or a crash just before the line would bring the driving music back over the results.
+    CancelInvoke("RestartGameMusic");
     BringIn(*_victoryMusic, _victoryMusicVolumeMax, end);
     if (_gameMusic->IsPlaying()) {
         Fade(*_gameMusic, 0);
