@@ -58,25 +58,36 @@ Signal Run(const EngineVoice& voice, float seconds, const Curve& revs, const Cur
                             Rush(seconds, voice.pipe * 2.5f, 0.5f) * Puffs(saw) * (throttle + 0.8f) * voice.rasp) *
                            Flutter(0.3f, 70);
     const Curve brightness = (throttle * 1500.f + 700.f) * (revs + 1.f);
-    const Signal exhaust = (firings * 0.5f + firings.BandPass(voice.pipe, 3) * 1.6f + firings.BandPass(voice.pipe * 2.7f, 4))
-                               .Drive(1.6f)
-                               .LowPass(brightness);
+    const Signal exhaust =
+        (firings * 0.5f + firings.BandPass(voice.pipe, 3) * 1.6f + firings.BandPass(voice.pipe * 2.7f, 4))
+            .Drive(1.6f)
+            .LowPass(brightness);
     const Signal whine = Tone(Triangle, seconds, hertz * 3.f) + Tone(Sine, seconds, hertz * 7.f) * 0.45f +
                          Tone(Sine, seconds, hertz * 12.f) * 0.15f;
     const Signal air = Rush(seconds, revs * 1800.f + 500.f, 0.9f, 2);
-    return (exhaust * voice.firing + (whine * voice.whine + air * voice.air) * (revs * 0.7f + 0.3f)) * (throttle * 0.5f + 0.5f);
+    return (exhaust * voice.firing + (whine * voice.whine + air * voice.air) * (revs * 0.7f + 0.3f)) *
+           (throttle * 0.5f + 0.5f);
 }
 
 /// A standing start at full throttle, through the gears.
 Curve Sprint(const EngineVoice& voice) {
     if (!voice.shifts) return Line({{0, 0.12f}, {0.7f, 0.5f}, {2, 0.75f}, {4, 0.92f}, {RiseSeconds, 1}});
-    return Line({{0, 0.15f}, {0.35f, 0.6f}, {1, 0.92f}, {1.12f, 0.58f}, {2.2f, 0.96f}, {2.32f, 0.68f}, {3.8f, 0.98f}, {3.92f, 0.8f}, {RiseSeconds, 1}});
+    return Line({{0, 0.15f},
+                 {0.35f, 0.6f},
+                 {1, 0.92f},
+                 {1.12f, 0.58f},
+                 {2.2f, 0.96f},
+                 {2.32f, 0.68f},
+                 {3.8f, 0.98f},
+                 {3.92f, 0.8f},
+                 {RiseSeconds, 1}});
 }
 
 Curve SprintThrottle(const EngineVoice& voice) {
     if (!voice.shifts) return 1;
     std::vector<Point> points;
-    for (const float shift : {1.f, 2.2f, 3.8f}) points.insert(points.end(), {{shift, 1}, {shift + 0.04f, 0}, {shift + 0.14f, 1}});
+    for (const float shift : {1.f, 2.2f, 3.8f})
+        points.insert(points.end(), {{shift, 1}, {shift + 0.04f, 0}, {shift + 0.14f, 1}});
     return Line(points);
 }
 
@@ -100,8 +111,10 @@ void Register(const EngineVoice& voice) {
     sweep("Coast", RiseSeconds, Line({{0, 0.05f}, {1, 0.55f}, {RiseSeconds, 0.92f}}), 0, Line({{0, 0}, {0.6f, 1}}));
     sweep("Fall", FallSeconds, Settle(0.9f, 0, 0.6f), 0, Line({{0.6f, 1}, {FallSeconds, 0}}));
     sweep("Blip1", 0.6f, Strike(0.18f, 0.12f) * 0.7f, Strike(0.1f, 0.03f), Hold(0.03f, 0.2f, 0.4f));
-    sweep("Blip2", 0.8f, Every(0.28f, Line({{0, 0.25f}, {0.1f, 0.75f}, {0.28f, 0.25f}})), 0.8f, Hold(0.03f, 0.45f, 0.3f));
-    sweep("Stall", 1.8f, Line({{0, 0.5f}, {1.1f, 0}, {1.8f, -0.05f}}), Flutter(1, 9) * 0.5f, Flutter(0.9f, 11, 3) * Hold(0.02f, 1, 0.8f));
+    sweep("Blip2", 0.8f, Every(0.28f, Line({{0, 0.25f}, {0.1f, 0.75f}, {0.28f, 0.25f}})), 0.8f,
+          Hold(0.03f, 0.45f, 0.3f));
+    sweep("Stall", 1.8f, Line({{0, 0.5f}, {1.1f, 0}, {1.8f, -0.05f}}), Flutter(1, 9) * 0.5f,
+          Flutter(0.9f, 11, 3) * Hold(0.02f, 1, 0.8f));
 }
 
 }  // namespace

@@ -49,38 +49,45 @@ Signal SynthBass(Note note) {
 }
 
 Signal DoubleBass(Note note) {
-    return Modulated(note.seconds + 0.1f, note.hertz, 1, Settle(2, 0.8f, 0.1f)) * Strike(0.6f, 0.006f) * Hold(0.001f, note.seconds, 0.1f);
+    return Modulated(note.seconds + 0.1f, note.hertz, 1, Settle(2, 0.8f, 0.1f)) * Strike(0.6f, 0.006f) *
+           Hold(0.001f, note.seconds, 0.1f);
 }
 
 Signal Twang(Note note) {
     const float seconds = note.seconds + 0.15f;
     const Curve pitch = Vibrato(note.hertz, 0.008f) * Settle(0.98f, 1, 0.02f);
     const Signal string = Tone(Saw, seconds, pitch) + Tone(Square, seconds, pitch * 0.5f) * 0.3f;
-    return (string.LowPass(Settle(5200, 1500, 0.14f), 1.6f) * Strike(0.5f, 0.003f)).Drive(2).LowPass(4500) * Hold(0.001f, note.seconds, 0.15f);
+    return (string.LowPass(Settle(5200, 1500, 0.14f), 1.6f) * Strike(0.5f, 0.003f)).Drive(2).LowPass(4500) *
+           Hold(0.001f, note.seconds, 0.15f);
 }
 
 Signal Lute(Note note) {
     const float seconds = note.seconds + 0.25f;
-    return Section(seconds, note.hertz).LowPass(Settle(5500, 900, 0.07f)) * Strike(0.2f, 0.002f) * Hold(0.001f, note.seconds, 0.25f);
+    return Section(seconds, note.hertz).LowPass(Settle(5500, 900, 0.07f)) * Strike(0.2f, 0.002f) *
+           Hold(0.001f, note.seconds, 0.25f);
 }
 
 Signal Keys(Note note) {
-    return Modulated(note.seconds + 0.3f, note.hertz, 1, Settle(1.5f, 0.4f, 0.3f)) * Strike(1.1f, 0.004f) * Hold(0.001f, note.seconds, 0.3f);
+    return Modulated(note.seconds + 0.3f, note.hertz, 1, Settle(1.5f, 0.4f, 0.3f)) * Strike(1.1f, 0.004f) *
+           Hold(0.001f, note.seconds, 0.3f);
 }
 
 Signal Vibes(Note note) {
-    return Ring(note.hertz, {{1, 0.9f, 0.3f + note.seconds * 0.4f}, {4, 0.25f, 0.12f}, {10, 0.05f, 0.03f}}) * Wobble(0.25f, 5);
+    return Ring(note.hertz, {{1, 0.9f, 0.3f + note.seconds * 0.4f}, {4, 0.25f, 0.12f}, {10, 0.05f, 0.03f}}) *
+           Wobble(0.25f, 5);
 }
 
 Signal Brass(Note note) {
     const Curve lips = Line({{0, 700}, {0.05f, 3800}, {0.3f, 2300}});
-    return Section(note.seconds + 0.12f, Vibrato(note.hertz, 0.006f)).LowPass(lips, 1.1f) * Hold(0.02f, note.seconds * 0.92f, 0.12f);
+    return Section(note.seconds + 0.12f, Vibrato(note.hertz, 0.006f)).LowPass(lips, 1.1f) *
+           Hold(0.02f, note.seconds * 0.92f, 0.12f);
 }
 
 Signal Reed(Note note) {
     const float seconds = note.seconds + 0.1f;
     const Signal tone = Tone(Square, seconds, Vibrato(note.hertz, 0.014f) * Settle(0.95f, 1, 0.03f));
-    return (tone.LowPass(2400) * 0.6f + tone.BandPass(1400, 3) * 0.6f + Rush(seconds, 2500) * 0.06f) * Hold(0.03f, note.seconds, 0.1f);
+    return (tone.LowPass(2400) * 0.6f + tone.BandPass(1400, 3) * 0.6f + Rush(seconds, 2500) * 0.06f) *
+           Hold(0.03f, note.seconds, 0.1f);
 }
 
 Signal Strings(Note note) {

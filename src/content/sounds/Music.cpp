@@ -36,7 +36,8 @@ struct Piece {
 };
 
 Signal Play(const Part& part, float barSeconds) {
-    const Signal phrase = Sequence(part.pattern, barSeconds / static_cast<float>(part.stepsPerBar), part.player.instrument);
+    const Signal phrase =
+        Sequence(part.pattern, barSeconds / static_cast<float>(part.stepsPerBar), part.player.instrument);
     const auto phraseBars = static_cast<int>(std::ranges::count(part.pattern, '|')) + 1;
     Signal played;
     for (int bar = part.fromBar; bar < part.toBar; bar += phraseBars) {
@@ -47,20 +48,21 @@ Signal Play(const Part& part, float barSeconds) {
 
 void Register(const std::string& path, const Piece& piece) {
     const float seconds = piece.BarSeconds() * static_cast<float>(piece.bars);
-    engine::RegisterClip(path, {.seconds = seconds, .seamless = piece.loops, .stereo = true}, [piece](engine::Track& track) {
-        constexpr float HallSeconds = 1.8f;
-        constexpr float Loudness = 0.16f;
-        Signal hall;
-        for (const Part& part : piece.parts) {
-            const Signal played = Play(part, piece.BarSeconds());
-            track.Mix(played, 1, part.player.pan);
-            hall.Mix(played, 0, part.player.hall);
-        }
-        hall = hall.HighPass(250);
-        track.Mix(hall.Reverberation(HallSeconds, 1.5f), 1, -1);
-        track.Mix(hall.Reverberation(HallSeconds, 1.63f), 1, 1);
-        track.SetLoudness(Loudness);
-    });
+    engine::RegisterClip(path, {.seconds = seconds, .seamless = piece.loops, .stereo = true},
+                         [piece](engine::Track& track) {
+                             constexpr float HallSeconds = 1.8f;
+                             constexpr float Loudness = 0.16f;
+                             Signal hall;
+                             for (const Part& part : piece.parts) {
+                                 const Signal played = Play(part, piece.BarSeconds());
+                                 track.Mix(played, 1, part.player.pan);
+                                 hall.Mix(played, 0, part.player.hall);
+                             }
+                             hall = hall.HighPass(250);
+                             track.Mix(hall.Reverberation(HallSeconds, 1.5f), 1, -1);
+                             track.Mix(hall.Reverberation(HallSeconds, 1.63f), 1, 1);
+                             track.SetLoudness(Loudness);
+                         });
 }
 
 constexpr Player BassDrum{Kick, 0.7f};

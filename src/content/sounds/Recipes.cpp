@@ -63,7 +63,8 @@ Signal Clank(float hertz, float decay) {
 }
 
 Signal Knock(float hertz) {
-    return Ring(hertz, {{1, 0.7f, 0.035f}, {2.3f, 0.45f, 0.02f}, {3.9f, 0.25f, 0.012f}}) + Burst(hertz * 4, 0.005f) * 0.5f;
+    return Ring(hertz, {{1, 0.7f, 0.035f}, {2.3f, 0.45f, 0.02f}, {3.9f, 0.25f, 0.012f}}) +
+           Burst(hertz * 4, 0.005f) * 0.5f;
 }
 
 Signal Tick(float hertz) {
@@ -76,7 +77,9 @@ Signal Beep(float hertz, float seconds) {
 }
 
 Signal Bell(float hertz, float decay) {
-    return Ring(hertz, {{1, 0.7f, decay}, {2, 0.25f, decay * 0.6f}, {3.01f, 0.12f, decay * 0.35f}, {5.43f, 0.06f, decay * 0.15f}});
+    return Ring(
+        hertz,
+        {{1, 0.7f, decay}, {2, 0.25f, decay * 0.6f}, {3.01f, 0.12f, decay * 0.35f}, {5.43f, 0.06f, decay * 0.15f}});
 }
 
 Signal Chime(std::string_view pattern, float stepSeconds, float decay) {

@@ -1,5 +1,6 @@
-#include "content/sounds/Recipes.h"
 #include "content/sounds/Riding.h"
+
+#include "content/sounds/Recipes.h"
 
 namespace content::sounds {
 namespace {
@@ -33,17 +34,27 @@ float Detune(int take) {
 const std::vector<Ground>& Grounds() {
     static const std::vector<Ground> grounds = {
         {"metalPlate", [](int take) { return Clank(420 * Detune(take), 0.11f); }, [] { return Squeal(1900); }},
-        {"metalBarrel", [](int take) { return Clank(230 * Detune(take), 0.16f) * Wobble(0.4f, 17); }, [] { return Squeal(700); }},
-        {"soil", [](int take) { return Burst(600, 0.05f, take) * 0.7f + Debris(0.4f, 2600, 2, take) * 0.3f; }, [] { return Plough(700, 1); }},
-        {"mudd", [](int take) { return Squelch(450, take); }, [] { return Rush(SkidSeconds, Flutter(0.5f, 22) * 520.f, 4); }},
+        {"metalBarrel", [](int take) { return Clank(230 * Detune(take), 0.16f) * Wobble(0.4f, 17); },
+         [] { return Squeal(700); }},
+        {"soil", [](int take) { return Burst(600, 0.05f, take) * 0.7f + Debris(0.4f, 2600, 2, take) * 0.3f; },
+         [] { return Plough(700, 1); }},
+        {"mudd", [](int take) { return Squelch(450, take); },
+         [] { return Rush(SkidSeconds, Flutter(0.5f, 22) * 520.f, 4); }},
         {"sand", [](int take) { return Burst(2400, 0.1f, take) * 0.45f; }, [] { return Plough(2300, 0.15f); }},
-        {"asphalt", [](int take) { return Beep(1500 * Detune(take), 0.04f) * 0.2f + Burst(1100, 0.02f, take) * 0.6f; }, [] { return Squeal(1150); }},
-        {"concrete", [](int take) { return Burst(1900, 0.025f, take) * 0.8f + Knock(300) * 0.4f; }, [] { return Squeal(1400) + Plough(1800, 0.3f) * 0.4f; }},
-        {"snow", [](int take) { return Burst(1500, 0.09f, take) * Flutter(0.9f, 160, take) * 0.6f; }, [] { return Plough(1300, 0.3f) * Flutter(0.7f, 140); }},
-        {"ice", [](int take) { return Debris(0.35f, 5200, 25, take) * 0.6f + Tick(1800) * 0.5f; }, [] { return Plough(4800, 0.4f); }},
-        {"water", [](int take) { return Burst(2600, 0.14f, take) * 0.6f + Squelch(700, take) * 0.5f; }, [] { return Plough(1700, 0) * Flutter(0.5f, 12); }},
-        {"lava", [](int take) { return Squelch(260, take) * 0.7f + Burst(6500, 0.16f, take) * 0.3f; }, [] { return Plough(260, 0) + Plough(5500, 0.5f) * 0.4f; }},
-        {"wood", [](int take) { return Knock(330 * Detune(take)) + Knock(410).After(0.06f) * 0.4f; }, [] { return Plough(480, 0.2f) * Wobble(0.7f, 26) + Squeal(850) * 0.4f; }},
+        {"asphalt", [](int take) { return Beep(1500 * Detune(take), 0.04f) * 0.2f + Burst(1100, 0.02f, take) * 0.6f; },
+         [] { return Squeal(1150); }},
+        {"concrete", [](int take) { return Burst(1900, 0.025f, take) * 0.8f + Knock(300) * 0.4f; },
+         [] { return Squeal(1400) + Plough(1800, 0.3f) * 0.4f; }},
+        {"snow", [](int take) { return Burst(1500, 0.09f, take) * Flutter(0.9f, 160, take) * 0.6f; },
+         [] { return Plough(1300, 0.3f) * Flutter(0.7f, 140); }},
+        {"ice", [](int take) { return Debris(0.35f, 5200, 25, take) * 0.6f + Tick(1800) * 0.5f; },
+         [] { return Plough(4800, 0.4f); }},
+        {"water", [](int take) { return Burst(2600, 0.14f, take) * 0.6f + Squelch(700, take) * 0.5f; },
+         [] { return Plough(1700, 0) * Flutter(0.5f, 12); }},
+        {"lava", [](int take) { return Squelch(260, take) * 0.7f + Burst(6500, 0.16f, take) * 0.3f; },
+         [] { return Plough(260, 0) + Plough(5500, 0.5f) * 0.4f; }},
+        {"wood", [](int take) { return Knock(330 * Detune(take)) + Knock(410).After(0.06f) * 0.4f; },
+         [] { return Plough(480, 0.2f) * Wobble(0.7f, 26) + Squeal(850) * 0.4f; }},
     };
     return grounds;
 }
@@ -62,11 +73,13 @@ void RegisterRiding() {
         return Thump(70, 0.09f) + Burst(5000, 0.05f, take) * 0.4f + Whoosh(0.8f, 300 * Detune(take), 3200, take);
     });
     Loop("Riding/BoostLoop", 2, 0.13f, [](float seconds) {
-        return Rush(seconds, 180) * Flutter(0.5f, 50) + Rush(seconds, 1500, 0.6f, 2) * 0.5f + Rush(seconds, 3600, 14, 3) * 0.2f;
+        return Rush(seconds, 180) * Flutter(0.5f, 50) + Rush(seconds, 1500, 0.6f, 2) * 0.5f +
+               Rush(seconds, 3600, 14, 3) * 0.2f;
     });
     Once("Riding/Crash", 1.3f, 0.85f, [] {
         const Signal bounces = Clank(470, 0.07f).After(0.22f) * 0.5f + Clank(350, 0.09f).After(0.47f) * 0.3f;
-        return (Thump(70, 0.09f) + Burst(1400, 0.07f) + Clank(240, 0.14f) + Knock(900).After(0.04f)).Drive(1.5f) + bounces + Debris(1.2f, 2800, 12) * 0.4f;
+        return (Thump(70, 0.09f) + Burst(1400, 0.07f) + Clank(240, 0.14f) + Knock(900).After(0.04f)).Drive(1.5f) +
+               bounces + Debris(1.2f, 2800, 12) * 0.4f;
     });
 }
 

@@ -72,7 +72,9 @@ constexpr Cue EventCues[] = {
 
 void Wire(SoundManager& manager, Music music) {
     Object& object = manager.Owner();
-    const auto add = [&](const Cue& cue) { return manager.*cue.source = AddOwnSound(object, std::string("Cues/") + cue.clip); };
+    const auto add = [&](const Cue& cue) {
+        return manager.*cue.source = AddOwnSound(object, std::string("Cues/") + cue.clip);
+    };
     // The pause screen has buttons too.
     for (const Cue& cue : MenuCues) add(cue)->_ignoreListenerPause = true;
     for (const Cue& cue : EventCues) add(cue);

@@ -50,10 +50,15 @@ constexpr Throat Throats[] = {{"male", 1, 1}, {"female", 1.65f, 1.17f}};
 
 Signal Utter(const Shout& shout, const Throat& throat) {
     const float seconds = shout.seconds;
-    const Curve contour = Line({{0, shout.hertz[0]}, {seconds / 3, shout.hertz[1]}, {seconds * 0.55f, shout.hertz[1] * 0.97f}, {seconds, shout.hertz[2]}});
+    const Curve contour = Line({{0, shout.hertz[0]},
+                                {seconds / 3, shout.hertz[1]},
+                                {seconds * 0.55f, shout.hertz[1] * 0.97f},
+                                {seconds, shout.hertz[2]}});
     const Curve pitch = contour * throat.pitch * Flutter(0.015f, 14) * Flutter(0.05f * shout.strain, 130, 2);
-    const Signal cords = Tone(Saw, seconds, pitch) * Flutter(0.6f * shout.strain, 75, 3) * Hold(0.05f, seconds * 0.6f, seconds * 0.35f);
-    const Signal breath = Noise(seconds) * Hold(0.015f, seconds * 0.6f, seconds * 0.4f) * (0.15f + 0.35f * shout.strain);
+    const Signal cords =
+        Tone(Saw, seconds, pitch) * Flutter(0.6f * shout.strain, 75, 3) * Hold(0.05f, seconds * 0.6f, seconds * 0.35f);
+    const Signal breath =
+        Noise(seconds) * Hold(0.015f, seconds * 0.6f, seconds * 0.4f) * (0.15f + 0.35f * shout.strain);
     const Signal source = cords + breath;
 
     constexpr float Levels[] = {1, -0.9f, 0.6f};  // neighbours in opposite phase leave no hole between them
@@ -71,7 +76,8 @@ Signal Utter(const Shout& shout, const Throat& throat) {
 void RegisterVoices() {
     for (const Throat& throat : Throats) {
         for (const Shout& shout : Shouts) {
-            Once(std::string("Voices/") + throat.name + "/" + shout.name, shout.seconds + 0.15f, shout.peak, [&] { return Utter(shout, throat); });
+            Once(std::string("Voices/") + throat.name + "/" + shout.name, shout.seconds + 0.15f, shout.peak,
+                 [&] { return Utter(shout, throat); });
         }
     }
 }

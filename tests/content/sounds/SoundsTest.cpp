@@ -1,5 +1,4 @@
 #include "content/sounds/Sounds.h"
-
 #include "engine/audio/Track.h"
 #include "engine/scene/Resources.h"
 #include "support/GameTest.h"
@@ -20,7 +19,8 @@ float JoinStandsOut(const Signal& loop) {
     const std::vector<float>& samples = loop.samples;
     float largest = 1e-3f;
     for (size_t i = 1; i < Near; ++i) {
-        largest = std::max({largest, std::abs(samples[i] - samples[i - 1]), std::abs(samples.end()[-i] - samples.end()[-i - 1])});
+        largest = std::max(
+            {largest, std::abs(samples[i] - samples[i - 1]), std::abs(samples.end()[-i] - samples.end()[-i - 1])});
     }
     return std::abs(samples.front() - samples.back()) / largest;
 }
@@ -46,7 +46,8 @@ TEST_P(SoundFamily, IsAudibleWithoutClippingOrClicking) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(All, SoundFamily, testing::Values("Cues/", "Engines/", "Grounds/", "Music/", "Riding/", "Sounds/", "Voices/"));
+INSTANTIATE_TEST_SUITE_P(All, SoundFamily,
+                         testing::Values("Cues/", "Engines/", "Grounds/", "Music/", "Riding/", "Sounds/", "Voices/"));
 
 TEST_F(Sounds, EveryVehicleOfTheCatalogueHasAnEngine) {
     for (const auto& [id, bike] : Catalogue().GetBikeList()) {

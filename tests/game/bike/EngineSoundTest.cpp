@@ -32,7 +32,7 @@ protected:
     }
 
     std::vector<MotorBikeEngineSfx_v3::Source> Running() const {
-        std::vector sources{sound->_engine_idle, sound->_engine_upGround, sound->_engine_upAir,    sound->_engine_max,
+        std::vector sources{sound->_engine_idle,  sound->_engine_upGround, sound->_engine_upAir,    sound->_engine_max,
                             sound->_ruptureRpmAs, sound->_engine_downLong, sound->_engine_downShort};
         std::erase_if(sources, [](const auto& source) { return !source->IsPlaying(); });
         return sources;

@@ -1,7 +1,6 @@
-#include "game/run/SoundManager.h"
-
 #include "content/sounds/Sounds.h"
 #include "game/run/SingletonRace.h"
+#include "game/run/SoundManager.h"
 #include "support/GameTest.h"
 
 using namespace engine;

@@ -27,7 +27,8 @@ protected:
 
 std::multiset<std::string> Placeholders(const std::string& text) {
     std::multiset<std::string> found;
-    for (size_t at = 0; (at = text.find('[', at)) != std::string::npos; ++at) found.insert(text.substr(at, text.find(']', at) - at));
+    for (size_t at = 0; (at = text.find('[', at)) != std::string::npos; ++at)
+        found.insert(text.substr(at, text.find(']', at) - at));
     return found;
 }
 
@@ -35,7 +36,7 @@ TEST_F(Texts, TheStoredLanguageWinsAndAnyOtherCodeFallsBackToTheSystems) {
     const struct {
         const char *stored, *system, *chosen, *enter;
     } cases[] = {
-        {"", "de_DE", "en", "PLAY"},    {"", "pt_BR", "pt", "JOGAR"},    {"", "es_ES", "sp", "JUGAR"},
+        {"", "de_DE", "en", "PLAY"},    {"", "pt_BR", "pt", "JOGAR"},   {"", "es_ES", "sp", "JUGAR"},
         {"sp", "fr_FR", "sp", "JUGAR"}, {"xx", "fr_FR", "fr", "JOUER"},
     };
     platform::Preferences& preferences = platform::GetServices().preferences;
@@ -55,20 +56,25 @@ TEST_F(Texts, TheStoredLanguageWinsAndAnyOtherCodeFallsBackToTheSystems) {
 TEST_F(Texts, EveryKeyBuiltFromTheCatalogueExists) {
     std::vector<std::string> keys;
     const auto add = [&keys](std::initializer_list<std::string> more) { keys.insert(keys.end(), more); };
-    for (const auto& [id, bike] : Catalogue().GetBikeList()) add({"title_" + id, "category_" + bike.m_category, "class_bike_" + bike.m_category});
-    for (const auto& [id, weapon] : Catalogue().GetWeaponList()) add({"title_" + id, "detail_" + id, "category_" + Split(id, '_')[1]});
+    for (const auto& [id, bike] : Catalogue().GetBikeList())
+        add({"title_" + id, "category_" + bike.m_category, "class_bike_" + bike.m_category});
+    for (const auto& [id, weapon] : Catalogue().GetWeaponList())
+        add({"title_" + id, "detail_" + id, "category_" + Split(id, '_')[1]});
     for (const auto& [id, suit] : Catalogue().GetSuitList()) {
-        for (const char gender : {'m', 'f'}) add({"title_" + id.substr(0, id.size() - 1) + gender, "detail_" + id.substr(0, id.size() - 1) + gender});
+        for (const char gender : {'m', 'f'})
+            add({"title_" + id.substr(0, id.size() - 1) + gender, "detail_" + id.substr(0, id.size() - 1) + gender});
     }
     for (const auto& [id, device] : Catalogue().GetDeviceList()) add({"title_" + id, "detail_" + id});
     for (const auto& [id, pack] : Catalogue().GetShopPackList()) add({"title_" + id, pack.m_currency + "Icon"});
     for (const auto& [id, mission] : Catalogue().GetMissionList()) {
-        add({mission.m_mainObjective, "detail_" + mission.m_mainObjective, "missionOn_" + mission.m_groundType, "category_" + mission.m_recommendedBike, "storyStartMission_" + mission.m_missionBriefId});
+        add({mission.m_mainObjective, "detail_" + mission.m_mainObjective, "missionOn_" + mission.m_groundType,
+             "category_" + mission.m_recommendedBike, "storyStartMission_" + mission.m_missionBriefId});
         if (id != "editorWater") add({"storyStartMission_" + id});
         if (!mission.m_missionBriefId_victory.empty()) add({"storyStartMission_" + mission.m_missionBriefId_victory});
         if (!mission.m_mainObjective_name.empty()) add({mission.m_mainObjective_name});
     }
-    for (const auto& [id, upgrade] : Catalogue().GetBikeUpgradeList()) add({id.substr(id.rfind('_', id.size() - 3) + 1)});
+    for (const auto& [id, upgrade] : Catalogue().GetBikeUpgradeList())
+        add({id.substr(id.rfind('_', id.size() - 3) + 1)});
     for (const auto& [id, upgrade] : Catalogue().GetWeaponUpgradeList()) add({id.substr(id.find("wu_"))});
     for (const char grade : std::string("ABCDEF")) {
         for (const char* shade : {"+", "", "-"}) add({fmt::format("agentRanking_{}{}", grade, shade)});
@@ -109,20 +115,26 @@ TEST_F(Texts, AStoryIsATitleAndPagesThatAreNotEmpty) {
 }
 
 TEST_F(Texts, ComposedTextsHaveTheirForm) {
-    EXPECT_EQ(Tr("frame_1"),
-              "<align=left><#ffffff><b>Frame GT</b></color> <size=20><#abfff2>Level 1</color></size></align><br><br>"
-              "<align=left><size=16>Tilt Ground</size><line-height=0><br><align=right><#128200>+[TAG0]%</color><line-height=1em><br>"
-              "<align=left><size=16>Tilt Air</size><line-height=0><br><align=right><#128200>+[TAG1]%</color><line-height=1em><br>"
-              "<align=left><size=16>Hp</size><line-height=0><br><align=right><#128200>+[TAG2]%</color><line-height=1em>");
+    EXPECT_EQ(
+        Tr("frame_1"),
+        "<align=left><#ffffff><b>Frame GT</b></color> <size=20><#abfff2>Level 1</color></size></align><br><br>"
+        "<align=left><size=16>Tilt "
+        "Ground</size><line-height=0><br><align=right><#128200>+[TAG0]%</color><line-height=1em><br>"
+        "<align=left><size=16>Tilt "
+        "Air</size><line-height=0><br><align=right><#128200>+[TAG1]%</color><line-height=1em><br>"
+        "<align=left><size=16>Hp</size><line-height=0><br><align=right><#128200>+[TAG2]%</color><line-height=1em>");
     EXPECT_THAT(Tr("engine_5"), testing::HasSubstr("<#128200>[TAG2]%"));
     EXPECT_EQ(Tr("wu_frame_1", {{"[TAG]", "5"}}),
               "<align=left><#ffffff><b>Frame Police</b></color> <size=20><#abfff2>Level 1</color></size><br><br>"
               "<align=center><size=16>Fire rate</size> <#128200>+5%</color></align>");
     EXPECT_EQ(Tr("detail_weapon_pistol_8"),
-              "<size=24><#ffcc00><b>Pistol</b></color></size><br><b>Pros</b> <#cccccc>Lightweight, Precision, Versatile.</color><br>"
+              "<size=24><#ffcc00><b>Pistol</b></color></size><br><b>Pros</b> <#cccccc>Lightweight, Precision, "
+              "Versatile.</color><br>"
               "<b>Cons</b> <#cccccc>Limited Firepower, Range, Rate of Fire.</color>");
     Table().ChangeLang("fr");
-    EXPECT_EQ(Tr("title_bike_22_atv"), "<font=spyagency3_2cond SDF><size=24><b>XR Vulcan Tiger 125cc</b></size></font><br><size=20><#ffcc00>QUAD</color></size>");
+    EXPECT_EQ(Tr("title_bike_22_atv"),
+              "<font=spyagency3_2cond SDF><size=24><b>XR Vulcan Tiger "
+              "125cc</b></size></font><br><size=20><#ffcc00>QUAD</color></size>");
 }
 
 TEST(Placeholders, AreReplacedEverywhereAndInTurn) {

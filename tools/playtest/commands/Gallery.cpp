@@ -8,6 +8,7 @@
 #include "playtest/Report.h"
 #include "playtest/Session.h"
 #include "playtest/gallery/Sheets.h"
+#include "playtest/gallery/SoundFiles.h"
 
 namespace playtest {
 using namespace engine;
@@ -87,10 +88,13 @@ bool Gallery(const Options& options, const Arguments& arguments) {
 
     const std::string wanted = arguments.Text("--sheet");
     const auto isWanted = [&wanted](const Sheet& sheet) { return sheet.name.starts_with(wanted); };
-    if (std::ranges::none_of(Sheets(), isWanted)) Fail("no sheet's name starts with \"{}\"", wanted);
+    const bool wantsSounds = std::string_view("sounds").starts_with(wanted);
+    if (!wantsSounds && std::ranges::none_of(Sheets(), isWanted)) Fail("no sheet's name starts with \"{}\"", wanted);
     for (const Sheet& sheet : Sheets()) {
         if (isWanted(sheet)) MakeSheet(session, sheet);
     }
+    if (wantsSounds)
+        Print({{"sheet", "sounds"}, {"items", SaveSounds(options.shots.empty() ? "" : options.shots + "/sounds")}});
     return true;
 }
 

@@ -17,7 +17,8 @@ size_t SaveSounds(const std::string& folder) {
         if (folder.empty()) continue;
         const std::filesystem::path file = std::filesystem::path(folder) / (path + ".wav");
         std::filesystem::create_directories(file.parent_path());
-        if (!(std::ofstream(file, std::ios::binary) << track.Wav() << std::flush)) Fail("{} could not be written", file.string());
+        if (!(std::ofstream(file, std::ios::binary) << track.Wav() << std::flush))
+            Fail("{} could not be written", file.string());
     }
     return paths.size();
 }
