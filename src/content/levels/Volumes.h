@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/geometry/Mesh.h"
+#include "engine/scene/Object.h"
+
+/// The colliders that levels are made of.
+namespace content {
+
+/// Makes `object` a trigger box.
+engine::Object& AddVolume(engine::Object& object, engine::Vec3 size, engine::Vec3 center = engine::Vec3(0));
+/// Makes `object` a trigger that nothing can pass over, under or beside, from its place to `length` metres on.
+engine::Object& AddGate(engine::Object& object, float length = 1);
+/// Makes `object` a solid box of ground.
+engine::Object& AddGround(engine::Object& object, engine::Vec3 size, engine::Vec3 center = engine::Vec3(0));
+engine::Object& AddGround(engine::Object& object, engine::MeshPtr mesh);
+
+}  // namespace content
