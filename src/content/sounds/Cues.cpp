@@ -81,7 +81,7 @@ void RegisterMission() {
          [](float) { return Beeps("E6 B5 . G6 D6 . A5 E6 . B6 G5 D6 . F#6 B5 . E6", 0.08f); });
     Once("Cues/InstallationSuccess", 1.2f, 0.5f,
          [] { return InRoom(Chime("G5 B5 D6 G6+D6", 0.075f, 0.2f), 0.9f, 0.4f); });
-    Once("Cues/TargetLocked", 0.2f, 0.22f, [] { return Beeps("A6 A6", 0.07f); });
+    Once("Cues/TargetLocked", 0.2f, 0.22f, [] { return Beeps("A6 . A6", 0.045f); });
     Once("Cues/KillConfirmed", 0.6f, 0.5f, [] { return Thump(110, 0.04f) + Chime("E6 B6+E6", 0.06f, 0.1f); });
     Once("Cues/ExtremeJump", 1.7f, 0.6f, [] {
         return InRoom(Whoosh(0.5f, 400, 5000) * 0.6f + Chime("D5 A5 D6 F#6 A6+D6+F#5", 0.07f, 0.3f), 1.3f, 0.5f);

@@ -112,7 +112,8 @@ void RegisterMachines() {
         return Burst(4500, 0.1f) * 0.4f + slide * 0.6f + (Thump(75, 0.06f) + Clank(210, 0.08f) * 0.6f).After(0.85f);
     });
     Once("Sounds/Crusher", 1.1f, 0.85f, [] {
-        return InRoom((Thump(52, 0.12f) * 1.5f + Clank(130, 0.14f) + Burst(700, 0.05f)).Drive(1.5f), 0.9f, 0.3f) +
+        return InRoom((Thump(52, 0.12f) * 1.5f + Clank(190, 0.14f) * 2.f + Burst(700, 0.07f) * 1.5f).Drive(1.5f), 0.9f,
+                      0.3f) +
                Burst(5000, 0.12f).After(0.3f) * 0.15f;
     });
     Once("Sounds/Spring", 0.6f, 0.55f,
@@ -144,7 +145,7 @@ void RegisterMatter() {
     });
     Once("Sounds/BreakStone", 1.3f, 0.8f,
          [] { return Thump(60, 0.1f) + Burst(550, 0.13f) * Flutter(0.8f, 90) + Debris(1.2f, 1100, 3) * 0.7f; });
-    Once("Sounds/Thud", 0.45f, 0.65f, [] { return Thump(70, 0.06f) + Burst(380, 0.04f) * 0.7f; });
+    Once("Sounds/Thud", 0.45f, 0.65f, [] { return Thump(70, 0.06f) + Burst(380, 0.05f) * 1.3f; });
     Once("Sounds/Splash", 1.3f, 0.65f, [] {
         return Thump(95, 0.05f) * 0.6f +
                Rush(1.3f, Glide(1300, 3600, 0.5f)) * Flutter(0.5f, 40) * Strike(0.25f, 0.025f) +

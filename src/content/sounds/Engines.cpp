@@ -29,7 +29,7 @@ constexpr EngineVoice Voices[] = {
     {"atv",         24,   112, 215,  0.6f,  0.7f, 1,     0.05f, 0.05f, true},
     {"jetSki",      34,   170, 310,  0.3f,  0.4f, 1,     0.05f, 0.4f,  false},
     {"snowmobile",  44,   250, 760,  0.2f,  0.7f, 1,     0.06f, 0.12f, false},
-    {"sfWheel",     30,   230, 500,  0,     0,    0.14f, 0.6f,  0.08f, false},  // electric
+    {"sfWheel",     55,   230, 500,  0,     0,    0.14f, 0.6f,  0.08f, false},  // electric
     {"hoverbike",   70,   330, 240,  0,     0.5f, 0.2f,  0.25f, 0.8f,  false},  // a turbine
 };
 // clang-format on
@@ -57,14 +57,16 @@ Signal Run(const EngineVoice& voice, float seconds, const Curve& revs, const Cur
     const Signal firings = (saw + Tone(Saw, seconds, hertz * 0.5f) * voice.lope +
                             Rush(seconds, voice.pipe * 2.5f, 0.5f) * Puffs(saw) * (throttle + 0.8f) * voice.rasp) *
                            Flutter(0.3f, 70);
+    // An idle beats far below what a small loudspeaker plays; left in, that would take all the level.
+    const Signal pulses = firings.HighPass(110);
     const Curve brightness = (throttle * 1500.f + 700.f) * (revs + 1.f);
     const Signal exhaust =
-        (firings * 0.5f + firings.BandPass(voice.pipe, 3) * 1.6f + firings.BandPass(voice.pipe * 2.7f, 4))
+        (pulses * 0.5f + pulses.BandPass(voice.pipe, 3) * 1.6f + pulses.BandPass(voice.pipe * 2.7f, 4))
             .Drive(1.6f)
             .LowPass(brightness);
     const Signal whine = Tone(Triangle, seconds, hertz * 3.f) + Tone(Sine, seconds, hertz * 7.f) * 0.45f +
                          Tone(Sine, seconds, hertz * 12.f) * 0.15f;
-    const Signal air = Rush(seconds, revs * 1800.f + 500.f, 0.9f, 2);
+    const Signal air = Rush(seconds, revs * 1000.f + 450.f, 1.2f, 2);
     return (exhaust * voice.firing + (whine * voice.whine + air * voice.air) * (revs * 0.7f + 0.3f)) *
            (throttle * 0.5f + 0.5f);
 }

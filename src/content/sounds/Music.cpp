@@ -51,7 +51,7 @@ void Register(const std::string& path, const Piece& piece) {
     engine::RegisterClip(path, {.seconds = seconds, .seamless = piece.loops, .stereo = true},
                          [piece](engine::Track& track) {
                              constexpr float HallSeconds = 1.8f;
-                             constexpr float Loudness = 0.16f;
+                             constexpr float Loudness = 0.18f;
                              Signal hall;
                              for (const Part& part : piece.parts) {
                                  const Signal played = Play(part, piece.BarSeconds());
@@ -65,14 +65,14 @@ void Register(const std::string& path, const Piece& piece) {
                          });
 }
 
-constexpr Player BassDrum{Kick, 0.7f};
+constexpr Player BassDrum{Kick, 0.52f};
 constexpr Player SnareDrum{Snare, 0.5f, 0.05f, 0.25f};
 constexpr Player SideStick{Rim, 0.25f, -0.2f, 0.5f};
 constexpr Player HiHat{Hat, 0.22f, 0.35f};
 constexpr Player Crash{Cymbal, 0.2f, -0.35f, 0.2f};
 constexpr Player Darbuka{HandDrum, 0.38f, -0.3f, 0.25f};
-constexpr Player Bass{SynthBass, 0.3f};
-constexpr Player Upright{DoubleBass, 0.42f};
+constexpr Player Bass{SynthBass, 0.22f};
+constexpr Player Upright{DoubleBass, 0.34f};
 constexpr Player Guitar{Twang, 0.3f, -0.15f, 0.7f};
 constexpr Player Oud{Lute, 0.55f, -0.15f, 0.5f};
 constexpr Player Ripple{Lute, 0.17f, 0.55f, 0.6f};

@@ -62,11 +62,11 @@ const std::vector<Ground>& Grounds() {
 void RegisterRiding() {
     for (const Ground& ground : Grounds()) {
         const std::string folder = std::string("Grounds/") + ground.name + "/";
-        Takes(folder + "Landing", 3, 0.6f, 0.7f, [&ground](int take) {
+        Takes(folder + "Landing", 3, 0.6f, 0.9f, [&ground](int take) {
             const Signal chain = Tick(1300 * Detune(take)).After(0.03f) * 0.15f;
-            return Thump(110 * Detune(take), 0.05f) + chain + ground.landing(take);
+            return Thump(110 * Detune(take), 0.05f) * 0.65f + chain + ground.landing(take);
         });
-        Once(folder + "Skid", SkidSeconds, 0.32f, [&ground] { return ground.skid() * Strike(0.9f, 0.05f); });
+        Once(folder + "Skid", SkidSeconds, 0.45f, [&ground] { return ground.skid() * Strike(0.9f, 0.05f); });
     }
 
     Takes("Riding/BoostStart", 3, 0.9f, 0.6f, [](int take) {

@@ -20,6 +20,8 @@ namespace {
 constexpr float LongestLateStart = 0.25f;
 /// OpenAL ramps a change of gain over its next mix, which comes within this many frames at any usual frame rate.
 constexpr int FadeFrames = 8;
+/// Leaves room for a few loud sounds at once before OpenAL's limiter has to step in.
+constexpr float MasterGain = 0.8f;
 
 void Shape(ALuint source, const Sounding& sounding, float volume) {
     alSourcef(source, AL_GAIN, volume);
@@ -80,6 +82,7 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
 
 AudioDevice::AudioDevice(std::unique_ptr<Context> context) : _context(std::move(context)) {
     alcMakeContextCurrent(_context->context);
+    alListenerf(AL_GAIN, MasterGain);
     alDistanceModel(AL_LINEAR_DISTANCE_CLAMPED);
     _buffers = std::make_unique<ClipBuffers>();
 }
