@@ -18,7 +18,11 @@ struct PaintSlots {
         size_t rank = 0;
     };
 
+    /// After a body material's name, it names the material in that paint's second colour.
+    static constexpr const char* TrimSuffix = "_trim";
+
     std::vector<Slot> _meshRenderersBody;
+    std::vector<Slot> _meshRenderersTrim;
     std::vector<Slot> _meshRenderersWheel;
     std::vector<Slot> _meshRenderersBulle;  ///< glass
 

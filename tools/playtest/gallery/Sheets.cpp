@@ -7,12 +7,22 @@ namespace playtest {
 std::vector<Exhibit> RiderSuitExhibits();
 std::vector<Exhibit> RiderGearExhibits();
 std::vector<Exhibit> RiderPoseExhibits();
+std::vector<Exhibit> VehicleSideExhibits();
+std::vector<Exhibit> VehicleQuarterExhibits();
+std::vector<Exhibit> VehicleRiderExhibits();
+std::vector<Exhibit> VehiclePaintExhibits();
+std::vector<Exhibit> VehicleOutlineExhibits();
 
 const std::vector<Sheet>& Sheets() {
     static const std::vector<Sheet> sheets{
         {"riders", RiderSuitExhibits, 6, 1},
         {"rider-gear", RiderGearExhibits, 6, 3},
         {"rider-poses", RiderPoseExhibits, 4, 3},
+        {"vehicle-sides", VehicleSideExhibits, 3, 3},
+        {"vehicle-quarters", VehicleQuarterExhibits, 4, 3},
+        {"vehicle-riders", VehicleRiderExhibits, 6, 3},
+        {"vehicle-paints", VehiclePaintExhibits, 8, 6},
+        {"vehicle-outlines", VehicleOutlineExhibits, 6, 6},
     };
     return sheets;
 }

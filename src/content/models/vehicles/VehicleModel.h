@@ -40,5 +40,7 @@ struct VehicleLook {
 /// Gives the parts the looks of a catalogue vehicle, in its first paint. Each part gets one child, "Model", that holds
 /// all of it.
 VehicleLook DressVehicle(const std::string& bikeId, const VehicleParts& parts);
+/// The same for a stand or a picture: makes the five parts, as children of `holder`.
+VehicleLook DressStillVehicle(const std::string& bikeId, engine::Object& holder);
 
 }  // namespace content
