@@ -4,6 +4,10 @@
 #include "content/screens/StartScreens.h"
 #include "content/sounds/Sounds.h"
 #include "content/templates/Riders.h"
+#include "content/templates/Vehicles.h"
+#include "content/templates/Effects.h"
+#include "content/templates/Pickups.h"
+#include "content/levels/LevelBuilder.h"
 
 namespace content {
 
@@ -13,6 +17,10 @@ void RegisterAll() {
     RegisterStartScreens();
     RegisterFigureMaterials();
     RegisterRiders();
+    RegisterVehicles();
+    RegisterEffects();
+    RegisterPickups();
+    RegisterLevels();
 }
 
 }  // namespace content

@@ -7,12 +7,30 @@
 namespace playtest {
 
 // Each is defined in the file of its name, in commands/.
+bool Bench(const Options& options, const Arguments& arguments);
+bool Handling(const Options& options, const Arguments& arguments);
+bool Ride(const Options& options, const Arguments& arguments);
 bool Showcase(const Options& options, const Arguments& arguments);
 bool Gallery(const Options& options, const Arguments& arguments);
 bool Tour(const Options& options, const Arguments& arguments);
 
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands{
+        {"handling", "Rides every vehicle on a proving ground", Handling},
+        {"ride",
+         "Rides one mission to its results",
+         Ride,
+         {{"mission", "Its id, such as 1_0"},
+          {"--bike", "On this vehicle"},
+          {"--throttle-only", "Only holds the throttle, until the first crash", true},
+          {"--crash-at-checkpoints", "Falls off after every checkpoint, and goes on from the respawn", true},
+          {"--stars", "Counts as a miss with fewer stars than this"},
+          {"--trace", "Logs place and speed four times a second", true},
+          {"--shot-every", "Seconds between screenshots"}}},
+        {"bench",
+         "Rides a mission, drawing every frame uncapped",
+         Bench,
+         {{"mission", "Its id, such as 1_0"}, {"--seconds", "Stops after so many simulated seconds"}}},
         {"showcase",
          "Draws the engine's test scene, and times it at each quality level",
          Showcase,

@@ -41,6 +41,7 @@ Session::Session(const Options& options, Drawing drawing)
 void Session::Step() {
     game.Step(1 / options.fps);
     if (_drawing == Drawing::EveryFrame) game.Draw();
+    if (afterFrame) afterFrame();
 }
 
 void Session::Boot() {

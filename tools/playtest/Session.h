@@ -28,6 +28,7 @@ public:
     const Options options;
     app::Game game;
     Player player{[this] { Step(); }};
+    std::function<void()> afterFrame;  ///< may be unset
 
 private:
     Drawing _drawing;

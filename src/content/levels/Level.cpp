@@ -12,7 +12,9 @@ void Level::RunLinks() {
 }
 
 void Level::Name(const MapNode& node, Object& object) {
-    if (node.Has("id") && !_named.emplace(node.Text("id"), object).second) node.Refuse("id", "an id used only once");
+    if (!node.Has("id")) return;
+    object.SetName(node.Text("id"));
+    if (!_named.emplace(object.Name(), object).second) node.Refuse("id", "an id used only once");
 }
 
 Object& Level::FindObject(const MapNode& node, const std::string& key, const std::string& id) const {

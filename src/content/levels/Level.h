@@ -29,7 +29,7 @@ public:
     void Later(std::function<void()> link) { _links.push_back(std::move(link)); }
     void RunLinks();
 
-    /// Makes `object` known by the node's "id", if it has one.
+    /// Names `object` after, and makes it known by, the node's "id", if it has one.
     void Name(const MapNode& node, engine::Object& object);
 
     /// The `T` on or below the piece or feature whose id stands under `key`. Use it in Later.

@@ -23,7 +23,6 @@ struct MissionRig {
     // The map puts these in their places.
     engine::Ref<engine::Object> start;
     engine::Ref<engine::Object> finish;
-    engine::Ref<engine::Object> testPoint;
     engine::Ref<engine::Object> startBarriers;  ///< below `start`; shown until "go"
 };
 

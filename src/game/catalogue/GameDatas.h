@@ -52,6 +52,8 @@ public:
 
     // Whole tables
 
+    /// Known before Init, for registering the vehicles' templates.
+    static std::vector<std::string> BikeIds();
     const Table<Bike>& GetBikeList() const { return _bikeList; }
     const Table<Weapon>& GetWeaponList() const { return _weaponList; }
     const Table<Suit>& GetSuitList() const { return *_suitList; }

@@ -105,6 +105,12 @@ const ChassisRow ChassisRows[]{
 
 }  // namespace
 
+std::vector<std::string> GameDatas::BikeIds() {
+    std::vector<std::string> ids;
+    for (const DrivingRow& row : DrivingRows) ids.emplace_back(row.id);
+    return ids;
+}
+
 void GameDatas::SetupBikes() {
     for (const DrivingRow& row : DrivingRows) static_cast<DrivingStats&>(AddRow(_bikeList, row.id)) = row.stats;
     for (const ChassisRow& row : ChassisRows) {

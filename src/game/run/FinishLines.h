@@ -6,6 +6,7 @@
 #include "game/run/Resettable.h"
 
 namespace engine {
+class AudioSource;
 class ParticleSystem;
 }
 
@@ -20,6 +21,7 @@ public:
     engine::Ref<RaceCameraDirector> _raceCameraDirector;
     engine::Ref<UiManager> _uiManager;
     std::vector<engine::Ref<engine::ParticleSystem>> _fireworks;
+    engine::Ref<engine::AudioSource> _fireworksAs;
 
     void FinalLineCrossed();
     void Fireworks();

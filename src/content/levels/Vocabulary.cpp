@@ -1,0 +1,23 @@
+#include "content/levels/Level.h"
+
+namespace content {
+
+// Each is defined in the file of its name, in features/.
+void AddLanePieces(Vocabulary& words);
+void AddCourseMarks(Vocabulary& words);
+void AddPickups(Vocabulary& words);
+void AddRideZones(Vocabulary& words);
+
+const Vocabulary& MapVocabulary() {
+    static const Vocabulary vocabulary = [] {
+        Vocabulary words;
+        AddLanePieces(words);
+        AddCourseMarks(words);
+        AddPickups(words);
+        AddRideZones(words);
+        return words;
+    }();
+    return vocabulary;
+}
+
+}  // namespace content

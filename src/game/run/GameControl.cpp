@@ -1,0 +1,55 @@
+#include "game/run/GameControl.h"
+
+#include "game/bike/BikeRiderSetup.h"
+#include "game/core/GameSession.h"
+#include "game/core/Startup.h"
+#include "game/run/Checkpoints.h"
+#include "game/run/FinishLines.h"
+#include "game/run/PickupItem.h"
+#include "game/run/SingletonRace.h"
+#include "game/run/StartScreen.h"
+
+namespace KQ {
+using namespace engine;
+
+namespace {
+
+using Objects = std::vector<Ref<Resettable>>;
+
+template <class Kind>
+Objects AmongChildren(const Object& root) {
+    Objects found;
+    for (const Ref<Object>& child : root.Children()) found.emplace_back(child->Get<Kind>());
+    return found;
+}
+
+void ResetAll(const Objects& objects) {
+    for (const Ref<Resettable>& object : objects) {
+        if (object) object->ResetGame();
+    }
+}
+
+}  // namespace
+
+void GameControl::Awake() { EnsureGameStarted(); }
+
+void GameControl::Start() {
+    GameSession::Instance().AddNewPlay();
+    _checkpoints = AmongChildren<CheckpointBorne>(*_checkpointRoot);
+    _pickupItems = AmongChildren<PickupItem>(*_pickupRoot);
+}
+
+void GameControl::ResetGame(bool resetObjectives) {
+    _startScreen->ResetGame();
+    ResetAll(_checkpoints);
+    ResetAll(_pickupItems);
+    _finalLine->ResetGame();
+    ResetAll(_enemyFollowerEngines);
+    ResetAll(_npcVehicles);
+    if (resetObjectives) ResetAll(_mainObjectiveObjects);
+    Race().ResetGame();
+}
+
+void GameControl::ReplayRace() { _bikeRiderSetup->SpawnPlayerFromLastCheckpoint(); }
+
+}  // namespace KQ

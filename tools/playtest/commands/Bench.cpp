@@ -1,0 +1,55 @@
+#include <algorithm>
+#include <numeric>
+
+#include "playtest/Commands.h"
+#include "app/FirstScene.h"
+#include "engine/render/Renderer.h"
+#include "game/core/Startup.h"
+#include "game/run/SingletonRace.h"
+#include "game/run/UiManager.h"
+#include "playtest/rider/MissionRun.h"
+
+namespace playtest {
+
+bool Bench(const Options& options, const Arguments& arguments) {
+    Session session(options, Session::Drawing::EveryFrame);
+    engine::Renderer& renderer = *engine::Renderer::Current();
+    // In the game, the boot screen covers these two.
+    while (renderer.WarmUp()) continue;
+    KQ::EnsureGameStarted();
+
+    const double loadStart = WallClock();
+    app::StartMission(arguments.Text("mission"));
+    session.Step();
+    renderer.Finish();
+    const double loadSeconds = WallClock() - loadStart;
+
+    MissionRun run(session);
+    run.Start();
+    std::vector<double> frames;
+    size_t mostTriangles = 0;
+    double before = WallClock();
+    const auto timeFrame = [&] {
+        renderer.Finish();
+        const double now = WallClock();
+        frames.push_back(now - before);
+        before = now;
+        mostTriangles = std::max(mostTriangles, renderer.GetStatistics().triangles);
+    };
+    session.afterFrame = timeFrame;
+    const auto seconds = static_cast<float>(arguments.Number("--seconds", 900));
+    const bool won = run.RideUntil([] { return KQ::Race()._uiManager->IsVictory(); }, seconds);
+    session.afterFrame = {};
+
+    std::ranges::sort(frames);
+    Print({{"mission", arguments.Text("mission")},
+           {"fps", Rounded(frames.size() / std::accumulate(frames.begin(), frames.end(), 0.0), 1)},
+           {"p99Ms", Rounded(1000 * frames[frames.size() * 99 / 100], 1)},
+           {"worstMs", Rounded(1000 * frames.back(), 1)},
+           {"mostTriangles", mostTriangles},
+           {"loadSeconds", Rounded(loadSeconds)},
+           {"rssMiB", Rounded(ResidentMiB(), 0)}});
+    return won || arguments.Has("--seconds");
+}
+
+}  // namespace playtest

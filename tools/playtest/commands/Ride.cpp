@@ -1,0 +1,22 @@
+#include "playtest/Commands.h"
+#include "app/FirstScene.h"
+#include "playtest/rider/MissionRun.h"
+
+namespace playtest {
+
+bool Ride(const Options& options, const Arguments& arguments) {
+    Session session(options);
+    if (arguments.Has("--bike")) GiveBike(arguments.Text("--bike"));
+    app::StartMission(arguments.Text("mission"));
+
+    MissionRun run(session, {.throttleOnly = arguments.Has("--throttle-only"),
+                             .crashAtCheckpoints = arguments.Has("--crash-at-checkpoints"),
+                             .trace = arguments.Has("--trace"),
+                             .shotInterval = static_cast<float>(arguments.Number("--shot-every", 6))});
+    const bool won = run.Play();
+    const Line result = run.Result();
+    Print(result);
+    return won && result["stars"] >= arguments.Number("--stars", 0);
+}
+
+}  // namespace playtest
