@@ -2,6 +2,8 @@
 
 #include "content/models/figure/Figure.h"
 #include "content/screens/StartScreens.h"
+#include "content/screens/mission/MissionDisplay.h"
+#include "content/screens/shared/ServiceScreens.h"
 #include "content/sounds/Sounds.h"
 #include "content/templates/Riders.h"
 #include "content/templates/Vehicles.h"
@@ -15,6 +17,9 @@ void RegisterAll() {
     // One line for each family.
     RegisterSounds();
     RegisterStartScreens();
+    RegisterMissionDisplay();
+    RegisterVideoReel();
+    RegisterLeaderboardScreen();
     RegisterFigureMaterials();
     RegisterRiders();
     RegisterVehicles();

@@ -36,7 +36,9 @@ const Drawing* Drawing::Find(const std::string& name) {
     static std::unordered_map<std::string, std::unique_ptr<Drawing>> known;
     if (const auto found = known.find(name); found != known.end()) return found->second.get();
 
-    const std::string asset = "ui/" + name + ".svg";
+    // The game's resource paths call the folder of the drawings by this name.
+    constexpr std::string_view Folder = "Ui/Images/";
+    const std::string asset = "ui/" + name.substr(name.starts_with(Folder) ? Folder.size() : 0) + ".svg";
     std::unique_ptr<Drawing> drawing;
     if (std::filesystem::exists(AssetPath(asset))) drawing = std::make_unique<Drawing>(name, ReadAsset(asset));
     return (known[name] = std::move(drawing)).get();

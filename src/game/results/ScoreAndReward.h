@@ -146,16 +146,15 @@ private:
 
     void Awake() override;
     void Start() override;
-    void ShowObjectiveProgress(bool completed);
+    std::string ObjectiveProgress() const;
 
     void ComputeRaceTime();
     void ComputeTotalScore();
     int ComputeTimeSaved();
     int ComputeFuelSaved();
-    int ComputeCrash() const;
     int ComputeMainObjective();
     void ComputeRewards();
-    void GrantRewards(MissionsWon& stored);
+    void GrantRewards(MissionsWon stored);
     void UnlockNextMissions();
     void ComputeNoteLetter();
     int GetNoteLetter(int noteNum) const;

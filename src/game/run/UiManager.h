@@ -36,6 +36,8 @@ public:
 
     /// The length of the progress bar, in canvas units.
     static constexpr float RadarLength = 600;
+    /// Where the hit-point gauge stands once the bike has been hit.
+    static constexpr float HpGaugeHeight = 50;
 
     // The rest of the mission
     engine::Ref<GameControl> _gameControl;
@@ -69,6 +71,7 @@ public:
     Part _victoryScreen;
 
     // What stops the game
+    Part _pauseButton;
     Part _settingPanel;
     Part _popupTutorial;
     Text _popupTutorialTf;
@@ -86,6 +89,7 @@ public:
     Part _hpBarreHolder;
     Text _velocityTf, _timerRaceTf, _bulletsChargeurTf, _bulletsStockTf;
     engine::Ref<engine::Slider> _racePositionSlider;
+    Part _tagsHolder;  ///< the origin of GetXpositionOnRadar
     Part _tagObjective, _completedTag;
     Text _tagObjectiveState;
 
@@ -122,6 +126,7 @@ public:
 
     // Time, and the popups that stop it: UiManagerPause.cpp
 
+    /// Holds the sound too.
     void PauseGame();
     void ResumeGame();
     /// `v` is the time scale. Slowing down shortens the physics step with it, so that motion stays smooth.
@@ -191,6 +196,7 @@ private:
 
     void Respawn(const std::function<void()>& spawn);
     void ToggleFrozenPopup(engine::Object& popup);
+    void FillTutorialPopup();
 
     void ReloadWaitUpdate(float v);
     void RemoveRedScreen();

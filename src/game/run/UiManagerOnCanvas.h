@@ -105,7 +105,8 @@ private:
     void CheckX2Icons();
 
     void TopMessagingExit();
-    void StopBannerTweens();
+    void HideTopMessaging() { _topMessaging->SetActive(false); }
+    void PopToast(float scale);
     void ShowToast(const std::string& text);
 
     void CountingOutOfFuelBeforeGameOver();
@@ -114,6 +115,7 @@ private:
     void CountDownAlertTime();
     void HideRocketAlert();
     engine::Object& Flood(const std::string& liquidType) const;
+    void UpdateLiquidFlood(engine::Vec2 topOffset);
     void DoSplash(engine::Vec3 point);
 
     int _currentOutOfFuelTime = 0;
@@ -121,7 +123,6 @@ private:
     float _alertTime = 0;            ///< seconds
     Part _liquidActivated;
 
-    bool _checkpointActive = false;
     float _checkpointCountResource = 1;
     std::string _checkpointLastResource;
 };

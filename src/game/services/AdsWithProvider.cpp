@@ -2,6 +2,10 @@
 
 #include "game/core/GameConf.h"
 #include "game/core/GameSession.h"
+#include "game/results/ScoreAndReward.h"
+#include "game/run/SingletonRace.h"
+#include "game/run/UiManager.h"
+#include "game/services/PopupMessage.h"
 #include "game/text/Lang.h"
 #include "platform/Services.h"
 
@@ -18,7 +22,9 @@ bool AdsWithProvider::IsRewardedVideoAvailable() const {
 }
 
 void AdsWithProvider::OpenVideoByUser_respawnByAd(const std::string& id, float /*amount*/) {
-    if (!GetServices().networkReachable) return _showMessage(Tr("noConnexion"));
+    if (!GetServices().networkReachable) {
+        return PopupMessage::Instance().Init("popupMessage", "regular", Tr("noConnexion"));
+    }
     _rewardType = id;
     RetryToShowRewardVideo();
 }
@@ -36,13 +42,14 @@ void AdsWithProvider::CompleteMethod(bool complete) {
 }
 
 void AdsWithProvider::RewardRespawnLastCheckpoint() {
-    _respawn();
+    if (const auto display = Race()._uiManager) display->RespawnWithVideo();
 }
 
 void AdsWithProvider::RewardVictoryAdditionalReward() {
     const auto [coins, gems] = GameConf::Instance().Get_additionalRewardVictory();
     GameSession::Instance().AddResource("coin", 2.f * coins);
     GameSession::Instance().AddResource("gem", 2.f * gems);
+    if (const auto results = Race()._scoreAndReward) results->UpdateAdditionalRewardComplete();
 }
 
 }  // namespace KQ

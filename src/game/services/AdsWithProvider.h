@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "game/core/Singleton.h"
@@ -10,9 +9,6 @@ namespace KQ {
 /// The rewarded video that buys a respawn past the crash limit, and the extra reward of a victory.
 class AdsWithProvider : public Singleton<AdsWithProvider> {
 public:
-    std::function<void(const std::string& message)> _showMessage;  ///< opens the message popup
-    std::function<void()> _respawn;                                ///< has the mission's display respawn the player
-
     void Init();
     bool IsRewardedVideoAvailable() const;
 

@@ -1,11 +1,13 @@
 #include "game/services/Leaderboards.h"
 
 #include "game/catalogue/GameDatas.h"
+#include "game/run/SingletonRace.h"
 #include "platform/Services.h"
 
 namespace KQ {
 
 void Leaderboards::Start() {
+    if (_autoRecordToSingletonRace) Race()._leaderboards = this;
     LoginToGameServices();
 }
 

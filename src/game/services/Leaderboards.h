@@ -9,6 +9,8 @@ namespace KQ {
 /// A scene's access to the missions' leaderboards.
 class Leaderboards : public engine::Component {
 public:
+    bool _autoRecordToSingletonRace = false;  ///< the results report their score here
+
     /// Reports nothing for a mission that has no leaderboard.
     void RecordLeaderboard(const std::string& missionId, int score);
     void ShowLeaderboard();

@@ -15,12 +15,34 @@ constexpr TextRow Rows[] = {
     {"ui_settings", {"Settings", "Réglages", "Ajustes", "Ajustes"}},
 
     // Missions
+    {"ui_start", {"Start", "Départ", "Empezar", "Começar"}},
+    {"ui_briefing", {"Briefing", "Briefing", "Informe", "Briefing"}},
+    {"ui_tip", {"Field notes", "Conseil de terrain", "Consejo de campo", "Dica de campo"}},
+    {"ui_objective", {"Objective", "Objectif", "Objetivo", "Objetivo"}},
+    {"ui_pause", {"Paused", "Pause", "Pausa", "Pausa"}},
+    {"ui_resume", {"Resume", "Reprendre", "Seguir", "Retomar"}},
+    {"ui_restart", {"Restart", "Recommencer", "Reiniciar", "Reiniciar"}},
+    {"ui_leave", {"Leave", "Quitter", "Salir", "Sair"}},
+    {"ui_respawn", {"Try again", "Réessayer", "Reintentar", "Tentar de novo"}},
+    {"ui_watchVideo", {"Watch video", "Voir la vidéo", "Ver vídeo", "Ver vídeo"}},
+    {"ui_speedUnit", {"mph"}},
 
     // Results
+    {"ui_crashes", {"Crashes", "Crashs", "Choques", "Colisões"}},
+    {"ui_time", {"Time", "Temps", "Tiempo", "Tempo"}},
+    {"ui_bestTime", {"Best", "Record", "Récord", "Recorde"}},
+    {"ui_grade", {"Grade", "Note", "Nota", "Nota"}},
+    {"ui_replay", {"Replay", "Rejouer", "Repetir", "Repetir"}},
+    {"ui_leaderboard", {"Best scores", "Meilleurs scores", "Mejores puntuaciones", "Melhores pontuações"}},
 
     // Basecamp
 
     // Shop and services
+    {"ui_message", {"Message", "Message", "Mensaje", "Mensagem"}},
+    {"ui_delivery", {"Delivery", "Livraison", "Entrega", "Entrega"}},
+    {"ui_reel", {"Agency training film", "Film de formation de l'agence", "Vídeo de formación de la agencia", "Filme de treino da agência"}},
+    {"ui_reel_lean", {"Land level with the slope.", "Atterrissez dans l'axe de la pente.", "Aterriza alineado con la pendiente.", "Aterrisse alinhado com a rampa."}},
+    {"ui_reel_flip", {"Flips earn coins.", "Les saltos rapportent des pièces.", "Los giros dan monedas.", "Mortais rendem moedas."}},
 
     // Level-design tools
 };

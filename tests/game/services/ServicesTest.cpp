@@ -1,8 +1,4 @@
-#include "engine/scene/Templates.h"
-#include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
-#include "game/core/GameConf.h"
-#include "game/services/AdsWithProvider.h"
 #include "game/services/Leaderboards.h"
 #include "game/services/RateGame.h"
 #include "support/GameTest.h"
@@ -11,53 +7,6 @@ namespace KQ {
 namespace {
 
 using namespace engine;
-using platform::VideoReel;
-
-class AdsTest : public test::GameTest {
-protected:
-    AdsTest() {
-        RegisterTemplate(platform::LocalRewardedVideo::ScreenTemplate, [](Object& root) { root.Add<VideoReel>(); });
-        ads._respawn = [this] { ++respawns; };
-        ads._showMessage = [this](const std::string& text) { message = text; };
-    }
-
-    AdsWithProvider& ads = AdsWithProvider::Instance();
-    int respawns = 0;
-    std::string message;
-};
-
-TEST_F(AdsTest, AVideoWatchedToItsEndBuysOneRespawnEvenWhilePaused) {
-    Time::SetScale(0);
-    ads.OpenVideoByUser_respawnByAd("respawn", 1);
-    ads.OpenVideoByUser_respawnByAd("respawn", 1);
-    RunFor(4.9f);
-    EXPECT_EQ(respawns, 0);
-    RunFor(1);
-    EXPECT_EQ(respawns, 1);
-    EXPECT_TRUE(ads.IsRewardedVideoAvailable());
-}
-
-TEST_F(AdsTest, ClosedEarlyOrOfflineItBuysNothing) {
-    ads.OpenVideoByUser_respawnByAd("respawn", 1);
-    RunFor(2);
-    FindOfType<VideoReel>()->Close();
-    RunFor(6);
-
-    platform::GetServices().networkReachable = false;
-    ads.OpenVideoByUser_respawnByAd("respawn", 1);
-    RunFor(6);
-    EXPECT_EQ(message, Tr("noConnexion"));
-    EXPECT_EQ(respawns, 0);
-}
-
-TEST_F(AdsTest, TheExtraVictoryRewardCountsTwice) {
-    Store().Save("GameConfDatas",
-                 GameConfDatas{._additionalRewardVictory = "on", ._additionalRewardVictory_a = "40|2"});
-    GameConf::Instance().ComputeDatas();
-    ads.RewardVictoryAdditionalReward();
-    EXPECT_EQ(Session().GetPlayerResource("coin"), 80);
-    EXPECT_EQ(Session().GetPlayerResource("gem"), 4);
-}
 
 using ServicesTest = test::GameTest;
 

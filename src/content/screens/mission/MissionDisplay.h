@@ -40,4 +40,7 @@ struct MissionDisplay {
 /// The timer, the cameras and the spawner are pointed at the display in turn.
 MissionDisplay AddMissionDisplay(const MissionWiring& wiring);
 
+/// Registers the templates that the display makes objects from.
+void RegisterMissionDisplay();
+
 }  // namespace content
