@@ -1,15 +1,15 @@
 #include "content/Register.h"
 
+#include "content/levels/LevelBuilder.h"
 #include "content/models/figure/Figure.h"
 #include "content/screens/StartScreens.h"
 #include "content/screens/mission/MissionDisplay.h"
 #include "content/screens/shared/ServiceScreens.h"
 #include "content/sounds/Sounds.h"
-#include "content/templates/Riders.h"
-#include "content/templates/Vehicles.h"
 #include "content/templates/Effects.h"
 #include "content/templates/Pickups.h"
-#include "content/levels/LevelBuilder.h"
+#include "content/templates/Riders.h"
+#include "content/templates/Vehicles.h"
 
 namespace content {
 

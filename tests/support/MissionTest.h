@@ -51,7 +51,9 @@ protected:
 
     static KQ::Motorcycle_Controller& Bike() { return *KQ::Race()._motorcycle_Controller; }
     static KQ::UiManager& Display() { return *KQ::Race()._uiManager; }
-    static engine::Vec3 Position() { return playtest::LookAtBike() ? Bike().GetBikeTransform().Position() : engine::Vec3(0); }
+    static engine::Vec3 Position() {
+        return playtest::LookAtBike() ? Bike().GetBikeTransform().Position() : engine::Vec3(0);
+    }
 
     playtest::Session session;
     playtest::Player& player = session.player;

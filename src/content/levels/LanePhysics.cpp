@@ -161,7 +161,8 @@ void AddGroundZones(const Track& track, Object& root) {
     const std::vector<Stretch>& stretches = track.Stretches();
     for (auto first = stretches.begin(); first != stretches.end();) {
         const Ground ground = first->style.ground;
-        const auto end = std::find_if(first, stretches.end(), [=](const Stretch& s) { return s.style.ground != ground; });
+        const auto end =
+            std::find_if(first, stretches.end(), [=](const Stretch& s) { return s.style.ground != ground; });
         AddGroundZone(AddRun(root, "Ground zone", track, first->StartX(), std::prev(end)->EndX()), ground);
         first = end;
     }

@@ -36,7 +36,8 @@ public:
     void Build() {
         const std::vector<MapNode> pieces = _map.Nodes("track");
         const auto count = [&](const char* kind) { return std::ranges::count(pieces, kind, &MapNode::Kind); };
-        if (count("start") != 1 || count("finish") != 1 || pieces.front().Kind() != "start" || pieces.back().Kind() != "finish") {
+        if (count("start") != 1 || count("finish") != 1 || pieces.front().Kind() != "start" ||
+            pieces.back().Kind() != "finish") {
             _map.Refuse("track", "a list of pieces with a \"start\" first and a \"finish\" last");
         }
         for (const MapNode& piece : pieces) LayPiece(piece);
@@ -59,7 +60,8 @@ private:
         _level.Name(piece, object);
         for (const MapNode& feature : piece.Nodes("with")) _features.emplace_back(feature, _level.track.Cursor().x);
         build(_level, piece, object);
-        if (_level.track.EndX() > LongestTrack) piece.Refuse(piece.Kind(), fmt::format("a track of at most {} m", LongestTrack));
+        if (_level.track.EndX() > LongestTrack)
+            piece.Refuse(piece.Kind(), fmt::format("a track of at most {} m", LongestTrack));
     }
 
     void ReadStyle(const MapNode& piece, LaneStyle& style) const {

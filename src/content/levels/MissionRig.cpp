@@ -77,9 +77,8 @@ SoundManager& AddMissionSound() {
 
 MissionRig BuildMissionRig() {
     Object& root = Object::Create("Mission");
-    MissionRig rig{.control = root.Add<GameControl>(),
-                   .start = root.CreateChild("Start"),
-                   .finish = root.CreateChild("Finish")};
+    MissionRig rig{
+        .control = root.Add<GameControl>(), .start = root.CreateChild("Start"), .finish = root.CreateChild("Finish")};
     rig.startBarriers = rig.start->CreateChild("Barriers");
     rig.cameras = AddCameras(*rig.finish);
 

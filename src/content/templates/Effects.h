@@ -17,7 +17,8 @@ engine::ParticleSystem& AddDirtPuff(engine::Object& parent, float size, engine::
 engine::ParticleSystem& AddFirework(engine::Object& parent, engine::Vec3 at, engine::Color color, float delay);
 
 /// A child with a system that waits for Play.
-engine::ParticleSystem& AddEffect(engine::Object& parent, std::string name, engine::Vec3 at, engine::ParticleOptions options);
+engine::ParticleSystem& AddEffect(engine::Object& parent, std::string name, engine::Vec3 at,
+                                  engine::ParticleOptions options);
 /// Makes a pooled object play `effect` whenever it is taken, and go back to its pool after `seconds`.
 void PlayOnceWhenTaken(engine::Object& object, engine::ParticleSystem& effect, float seconds);
 

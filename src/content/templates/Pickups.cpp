@@ -22,7 +22,8 @@ namespace {
 constexpr float Reach = 1.25f;  // metres
 
 Object& AddModel(Object& object, Type type, float scale) {
-    const MaterialPtr shiny = Resources<Material>::Share("Pickups/Shiny", [] { return MakeMaterial({.gloss = 0.7f, .rim = 0.6f}); });
+    const MaterialPtr shiny =
+        Resources<Material>::Share("Pickups/Shiny", [] { return MakeMaterial({.gloss = 0.7f, .rim = 0.6f}); });
     object.Add<Halo>(PickupGold.WithAlpha(0.45f), scale);
     return AddMesh(object.CreateChild("Model").SetLocalScale(Vec3(scale)), PickupMesh(type), {shiny}).Owner();
 }
@@ -42,7 +43,8 @@ PickupItem& MakePickup(Object& object, Type type, float scale) {
     auto& pickup = object.Add<PickupItem>();
     pickup._type = type;
     pickup._spiningGo = AddModel(object, type, scale);
-    pickup._as = AddSound(object, std::string("Sounds/Pickup_") + PickupItem::TypeNames[static_cast<size_t>(type)], {.spatial = false});
+    pickup._as = AddSound(object, std::string("Sounds/Pickup_") + PickupItem::TypeNames[static_cast<size_t>(type)],
+                          {.spatial = false});
     pickup._canvas = object.CreateChild("Label", {0, 0.4f + 0.5f * scale, 0});
     pickup._tf = AddAmountLabel(*pickup._canvas);
     return pickup;

@@ -45,7 +45,8 @@ void AddFrontEnd(const VehicleParts& parts, Motorcycle_Controller& controller) {
         .linear = {{{}, {.lower = -0.03f, .upper = ForkTravel - 0.03f}, {}}},
     });
     controller.frontWheel = AddBody(parts.frontWheel, 18, 2);
-    controller._frontWheelCollider = MakeWheel<FrontWheelDetection>(parts.frontWheel, *controller.frontFork, controller);
+    controller._frontWheelCollider =
+        MakeWheel<FrontWheelDetection>(parts.frontWheel, *controller.frontFork, controller);
 }
 
 void AddRearEnd(const VehicleParts& parts, Motorcycle_Controller& controller) {
@@ -66,8 +67,9 @@ void AddFrame(Object& frame, const VehicleLook& look, Motorcycle_Controller& con
     controller.body = AddBody(frame, 19, 30);
     controller.centerOfMass = frame.CreateChild("Centre of mass", CenterOfMass);
     // Long enough for a bumper to meet it before the wheels, and slippery, so that it slides over an edge.
-    frame.SetTag(tags::Bike).Add<CapsuleCollider>(Vec3(-0.75f, 0.78f, 0), Vec3(0.55f, 0.72f, 0), 0.26f,
-                                                  ColliderOptions{.material = Bodywork});
+    frame.SetTag(tags::Bike)
+        .Add<CapsuleCollider>(Vec3(-0.75f, 0.78f, 0), Vec3(0.55f, 0.72f, 0), 0.26f,
+                              ColliderOptions{.material = Bodywork});
 
     const Vec3 back = look.seat + Vec3(-0.05f, 0.3f, 0);
     const Vec3 head = look.seat + Vec3(0.3f, 0.62f, 0);

@@ -5,6 +5,7 @@
 #include "content/templates/Effects.h"
 #include "content/templates/VehiclePhysics.h"
 #include "engine/geometry/MeshBuilder.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Light.h"
 #include "engine/render/Trail.h"
@@ -20,7 +21,6 @@
 #include "game/catalogue/GameDatas.h"
 #include "game/core/GameSession.h"
 #include "game/core/Tags.h"
-#include "engine/physics/Collider.h"
 
 namespace content {
 using namespace engine;
@@ -32,7 +32,9 @@ namespace {
 constexpr Vec3 ContactPatch{chassis::RearAxle.x - 0.15f, 0.08f, 0};
 constexpr Color BoostBlue = Rgb(0x4fd8ff);
 
-Vec3 NearSide(Vec3 farSide) { return {farSide.x, farSide.y, -farSide.z}; }
+Vec3 NearSide(Vec3 farSide) {
+    return {farSide.x, farSide.y, -farSide.z};
+}
 
 void AddAnchors(Object& root, const VehicleParts& parts, const VehicleLook& look) {
     auto& anchors = root.Add<BikeConfiguration>();
@@ -109,7 +111,8 @@ void AddDamage(Object& root, Object& frame, const VehicleLook& look, Motorcycle_
     for (const Vec3 place : {Vec3(0.5f, 0.8f, -0.2f), Vec3(0, 0.55f, -0.2f), Vec3(-0.6f, 0.8f, -0.2f)}) {
         hits._bikeHitPoints.emplace_back(frame.CreateChild("Hit point", place));
     }
-    for (const float x : {-2.5f, 0.f, 2.5f, 5.f}) hits._groundHitPoints.emplace_back(frame.CreateChild("Aim point", {x, 0, 0}));
+    for (const float x : {-2.5f, 0.f, 2.5f, 5.f})
+        hits._groundHitPoints.emplace_back(frame.CreateChild("Aim point", {x, 0, 0}));
 
     const Vec3 engine{0.05f, 0.6f, 0};
     hits._smallExplosion = Hidden(AddExplosion(frame, 0.4f, engine));
@@ -158,7 +161,12 @@ MeshPtr GhostRider(const VehicleLook& look) {
     mesh.Capsule({.from = hips, .to = shoulders, .radius = 0.15f});
     mesh.Ellipsoid({.at = shoulders + Vec3(0.1f, 0.24f, 0), .size = Vec3(0.28f)});
     mesh.Capsule({.from = shoulders + AxisZ * 0.18f, .to = look.grip, .radius = 0.05f}).MirrorZ();
-    mesh.Capsule({.from = hips + AxisZ * 0.1f, .via = {hips + Vec3(0.38f, -0.2f, 0.2f)}, .to = look.peg, .radius = 0.07f, .steps = 1}).MirrorZ();
+    mesh.Capsule({.from = hips + AxisZ * 0.1f,
+                  .via = {hips + Vec3(0.38f, -0.2f, 0.2f)},
+                  .to = look.peg,
+                  .radius = 0.07f,
+                  .steps = 1})
+        .MirrorZ();
     return mesh.Build();
 }
 

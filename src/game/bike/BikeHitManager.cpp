@@ -22,7 +22,9 @@ void ShowAndPlay(ParticleSystem& effect) {
 
 }  // namespace
 
-void BikeHitManager::Start() { Race()._bikeHitManager = this; }
+void BikeHitManager::Start() {
+    Race()._bikeHitManager = this;
+}
 
 void BikeHitManager::SetupHp(float v) {
     _hpMax = _hpCurrent = v;
@@ -71,7 +73,9 @@ void BikeHitManager::AddHp(float v) {
     ShowHp();
 }
 
-Object& BikeHitManager::GetGroundImpactPoint() const { return *Random().Pick(_groundHitPoints); }
+Object& BikeHitManager::GetGroundImpactPoint() const {
+    return *Random().Pick(_groundHitPoints);
+}
 
 void BikeHitManager::SmallExplosion() {
     if (std::exchange(_smallExplosionDone, true)) return;
@@ -79,8 +83,12 @@ void BikeHitManager::SmallExplosion() {
     ShowAndPlay(*_smoke);
 }
 
-void BikeHitManager::BigExplosion() { ShowAndPlay(*_bigExplosion); }
+void BikeHitManager::BigExplosion() {
+    ShowAndPlay(*_bigExplosion);
+}
 
-void BikeHitManager::ShowHp() const { Race()._uiManager->UpdatePlayerBikeHp(_hpCurrent / _hpMax); }
+void BikeHitManager::ShowHp() const {
+    Race()._uiManager->UpdatePlayerBikeHp(_hpCurrent / _hpMax);
+}
 
 }  // namespace KQ

@@ -30,7 +30,8 @@ void PaintSlots::ChangeBikeColor(const std::string& material) const {
 
 void BikePaintOnMission::SetupPaint() {
     const std::string& bikeId = GameSession::Instance().GetCurrentBikeId();
-    const int rank = SaveAndLoad::Instance().LoadInRange("Material_rank_" + bikeId, 0, GameDatas::PaintsPerBike - 1).value_or(0);
+    const int rank =
+        SaveAndLoad::Instance().LoadInRange("Material_rank_" + bikeId, 0, GameDatas::PaintsPerBike - 1).value_or(0);
     ChangeBikeColor(fmt::format("paint_{}_{}", bikeId, rank));
 }
 

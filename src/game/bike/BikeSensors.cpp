@@ -24,9 +24,13 @@ void WheelDetection::OnCollisionExit(const Collision& collision) {
     if (collision.other.HasTag(tags::Ground) && --_countTriggers == 0) SetOnGround(false);
 }
 
-void FrontWheelDetection::SetOnGround(bool onGround) { _motorcycle_Controller->SetFrontWheelOnGround(onGround); }
+void FrontWheelDetection::SetOnGround(bool onGround) {
+    _motorcycle_Controller->SetFrontWheelOnGround(onGround);
+}
 
-void RearWheelDetection::SetupCharacterIk(CharacterIk& characterIk) { _characterIk = characterIk; }
+void RearWheelDetection::SetupCharacterIk(CharacterIk& characterIk) {
+    _characterIk = characterIk;
+}
 
 void RearWheelDetection::SetOnGround(bool onGround) {
     _motorcycle_Controller->SetOnGround(onGround);

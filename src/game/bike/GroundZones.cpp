@@ -28,18 +28,26 @@ void BoxesSlowDownBike::OnBikeEnter(Collider&) {
     Invoke("BackToNormal", &BoxesSlowDownBike::BackToNormal, _timeToNormal);
 }
 
-void BoxesSlowDownBike::DragHardBike() { Race()._motorcycle_Controller->AddDrag(_hardDrag); }
+void BoxesSlowDownBike::DragHardBike() {
+    Race()._motorcycle_Controller->AddDrag(_hardDrag);
+}
 
-void BoxesSlowDownBike::BackToNormal() { Race()._motorcycle_Controller->ResetDrag(); }
+void BoxesSlowDownBike::BackToNormal() {
+    Race()._motorcycle_Controller->ResetDrag();
+}
 
 void ProjectionForce::OnBikeEnter(Collider&) {
     Race()._motorcycle_Controller->body->AddForce(AxisY * _force, ForceMode::Impulse);
     _as->Play();
 }
 
-void ElevatorDustWheelEnabler::OnBikeEnter(Collider&) { Race()._motorcycle_Controller->DisableWheelDust(); }
+void ElevatorDustWheelEnabler::OnBikeEnter(Collider&) {
+    Race()._motorcycle_Controller->DisableWheelDust();
+}
 
-void ElevatorDustWheelEnabler::OnBikeExit() { Race()._motorcycle_Controller->EnableWheelDust(); }
+void ElevatorDustWheelEnabler::OnBikeExit() {
+    Race()._motorcycle_Controller->EnableWheelDust();
+}
 
 void DustChangerOnBike::Change(Color color1, Color color2, int rateOverTime) {
     for (const Ref<ParticleSystem>& dust : _ps) {

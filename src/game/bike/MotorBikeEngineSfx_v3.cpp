@@ -5,6 +5,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/scene/Random.h"
 #include "game/bike/VoiceRider.h"
+#include "game/camera/RaceCameraDirector.h"
 #include "game/core/Table.h"
 #include "game/run/SingletonRace.h"
 
@@ -222,7 +223,7 @@ void MotorBikeEngineSfx_v3::PlayCrash() {
 
 void MotorBikeEngineSfx_v3::PlayHurt() {
     Shout(&VoiceRider::PlayHurt);
-    // TODO: the damage shake, through the registry
+    if (const auto cameras = Race()._raceCameraDirector) cameras->ShakeCamFromDamage();
 }
 
 float MotorBikeEngineSfx_v3::GearChangeVelocity(int gear) const {

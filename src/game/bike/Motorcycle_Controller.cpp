@@ -11,14 +11,14 @@
 #include "game/bike/BikeHitManager.h"
 #include "game/bike/BikeRedLight.h"
 #include "game/bike/CharacterIk.h"
+#include "game/bike/MotorBikeEngineSfx_v3.h"
 #include "game/bike/RiderCharacter.h"
 #include "game/camera/RaceCameraDirector.h"
-#include "game/results/ScoreAndReward.h"
-#include "game/bike/MotorBikeEngineSfx_v3.h"
 #include "game/catalogue/GameDatas.h"
 #include "game/core/CurrentBikeDatas.h"
 #include "game/core/GameSession.h"
 #include "game/core/Tags.h"
+#include "game/results/ScoreAndReward.h"
 #include "game/run/Checkpoints.h"
 #include "game/run/SingletonRace.h"
 #include "game/run/UiManager.h"
@@ -45,7 +45,9 @@ void Motorcycle_Controller::SetupBikeForRace(CharacterIk& characterIk, RiderChar
     _scoreAndReward = scoreAndReward;
 }
 
-Object& Motorcycle_Controller::GetBikeTransform() const { return body->Owner(); }
+Object& Motorcycle_Controller::GetBikeTransform() const {
+    return body->Owner();
+}
 
 void Motorcycle_Controller::Start() {
     Race()._motorcycle_Controller = this;
@@ -95,7 +97,8 @@ void Motorcycle_Controller::FixedUpdate() {
 void Motorcycle_Controller::Drive() {
     // A new vehicle's rear wheel is locked, so that it stands on a slope until the first throttle.
     rearWheel->SetFrozen(Freeze::OffPlane);
-    const float torque = _finalBike.m_speedMax * _finalBike.m_accel * DriveTorqueRate * (_boost ? _finalBike.m_boostAccel : 1);
+    const float torque =
+        _finalBike.m_speedMax * _finalBike.m_accel * DriveTorqueRate * (_boost ? _finalBike.m_boostAccel : 1);
     _boost ? SpendBoost() : SpendFuel();
     rearWheel->AddRelativeTorque({0, 0, -torque * Time::Delta()}, ForceMode::Impulse);
 
@@ -132,7 +135,9 @@ void Motorcycle_Controller::ChangeWheelPhysicMaterial(const std::string& groundT
     };
 }
 
-void Motorcycle_Controller::AddDrag(float drag) { body->SetDrag(drag); }
+void Motorcycle_Controller::AddDrag(float drag) {
+    body->SetDrag(drag);
+}
 
 void Motorcycle_Controller::AttractionDrag(Vec3 v) {
     for (const Body& part : {body, frontFork, rearFork, frontWheel, rearWheel}) part->SetVelocity(v);

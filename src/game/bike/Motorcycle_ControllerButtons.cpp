@@ -91,7 +91,9 @@ void Motorcycle_Controller::SetFrontWheelOnGround(bool onGroundCb) {
     if (onGroundCb) _motorBikeEngineSfx->PlayLanding();
 }
 
-void Motorcycle_Controller::CheckDust() { SetPlaying(*dirt, onGround && _wheelDustEnable && body->Speed() > WalkingPace); }
+void Motorcycle_Controller::CheckDust() {
+    SetPlaying(*dirt, onGround && _wheelDustEnable && body->Speed() > WalkingPace);
+}
 
 void Motorcycle_Controller::ShowThrottle() {
     SetPlaying(*_exaust, accelerate);
@@ -108,8 +110,12 @@ void Motorcycle_Controller::PlayExhaustFlame() {
     if (_exhaustFlame && Random().Chance(_flameChance)) Random().Pick(_exhaustFlamePs)->Play();
 }
 
-void Motorcycle_Controller::SparkRear() { _sparkRear->Play(); }
+void Motorcycle_Controller::SparkRear() {
+    _sparkRear->Play();
+}
 
-void Motorcycle_Controller::ChangeRiderPose() { _characterIk->ChangeStateCheck(onGround, accelerate, brake, left, right); }
+void Motorcycle_Controller::ChangeRiderPose() {
+    _characterIk->ChangeStateCheck(onGround, accelerate, brake, left, right);
+}
 
 }  // namespace KQ

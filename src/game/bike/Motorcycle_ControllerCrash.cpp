@@ -30,7 +30,8 @@ void Motorcycle_Controller::CrashBike(const std::string& messageCrash) {
 
 void Motorcycle_Controller::Die() {
     for (const Ref<Object>& part : _explodedToHide) part->SetActive(false);
-    for (const Ref<Object>& part : _explodedToShow) part->SetActive(true).Get<Rigidbody>()->SetVelocity(body->Velocity());
+    for (const Ref<Object>& part : _explodedToShow)
+        part->SetActive(true).Get<Rigidbody>()->SetVelocity(body->Velocity());
     CrashBike("");
 }
 
@@ -51,8 +52,12 @@ void Motorcycle_Controller::ActionObjectExitContact_fire() {
     _uiManager->Invoke("HideFireButttonDelayed", &UiManager::HideFireButttonDelayed, 1);
 }
 
-void Motorcycle_Controller::HurtSfx() { _motorBikeEngineSfx->PlayHurt(); }
+void Motorcycle_Controller::HurtSfx() {
+    _motorBikeEngineSfx->PlayHurt();
+}
 
-void Motorcycle_Controller::PlayExcitementVoice() { Race()._voiceRider->Playexcitement(); }
+void Motorcycle_Controller::PlayExcitementVoice() {
+    Race()._voiceRider->Playexcitement();
+}
 
 }  // namespace KQ

@@ -67,9 +67,13 @@ void Motorcycle_Controller::AddNitro(float v) {
     ShowBoost();
 }
 
-void Motorcycle_Controller::ShowFuel() { _uiManager->UpdateFuelBarre(_fuelStock / _finalBike.m_fuelStockMax); }
+void Motorcycle_Controller::ShowFuel() {
+    _uiManager->UpdateFuelBarre(_fuelStock / _finalBike.m_fuelStockMax);
+}
 
-void Motorcycle_Controller::ShowBoost() { _uiManager->UpdateBoostBarre(_boostStock / _finalBike.m_boostStockMax); }
+void Motorcycle_Controller::ShowBoost() {
+    _uiManager->UpdateBoostBarre(_boostStock / _finalBike.m_boostStockMax);
+}
 
 void Motorcycle_Controller::CheckFlip() {
     const float pitch = body->Owner().EulerAngles().z;

@@ -18,11 +18,15 @@ namespace {
 constexpr float HandOverTime = 3;  ///< seconds by which one camera has taken over from another
 constexpr float PursuerWeight = 0.3f;
 
-void SwitchOn(const Ref<VirtualCamera>& camera, bool on) { camera->Owner().SetActive(on); }
+void SwitchOn(const Ref<VirtualCamera>& camera, bool on) {
+    camera->Owner().SetActive(on);
+}
 
 template <class T>
 void Glide(VirtualCamera& camera, T& value, T to, float time, Ease ease) {
-    tween::To<T>(camera, [&value] { return value; }, [&value](T next) { value = next; }, to, time).SetEase(ease);
+    tween::To<T>(
+        camera, [&value] { return value; }, [&value](T next) { value = next; }, to, time)
+        .SetEase(ease);
 }
 
 }  // namespace
@@ -71,7 +75,9 @@ void RaceCameraDirector::AccelOn(bool boost) {
     Shake(7, 1.5f);
 }
 
-void RaceCameraDirector::AccelOff() { StartChangeFOW(_normalFOW, 0.7f); }
+void RaceCameraDirector::AccelOff() {
+    StartChangeFOW(_normalFOW, 0.7f);
+}
 
 void RaceCameraDirector::BoostOff() {
     _boosting = false;
@@ -90,7 +96,8 @@ void RaceCameraDirector::ShakeCamFromDamage() {
 void RaceCameraDirector::ShakeCamFromJump() {
     if (_boosting || !std::exchange(_shakeJumpFree, false)) return;
     Shake(5, 0.4f);
-    Invoke("ShakeJumpFree", [this] { _shakeJumpFree = true; }, 2);
+    Invoke(
+        "ShakeJumpFree", [this] { _shakeJumpFree = true; }, 2);
 }
 
 void RaceCameraDirector::ExplosionShake(float distImpact) {
@@ -119,7 +126,9 @@ void RaceCameraDirector::CrashPlayer(Object& target) {
     _mainCam->_body.followOffset = _crashCamPosition;
 }
 
-void RaceCameraDirector::ZoomOnThis(Object& t) { _mainCam->_follow = _mainCam->_lookAt = t; }
+void RaceCameraDirector::ZoomOnThis(Object& t) {
+    _mainCam->_follow = _mainCam->_lookAt = t;
+}
 
 void RaceCameraDirector::ActivateFinalLineCam() {
     _finalLineCam->_lookAt = FindWithTag(tags::Bike);
@@ -158,7 +167,9 @@ void RaceCameraDirector::DesactiveCamGroup() {
     SwitchOn(_groupCam, false);
 }
 
-void RaceCameraDirector::DesactiveCamMain() { SwitchOn(_mainCam, false); }
+void RaceCameraDirector::DesactiveCamMain() {
+    SwitchOn(_mainCam, false);
+}
 
 void RaceCameraDirector::SwapToFixedCam(Object& camFixGo, bool lookAtBike) {
     if (lookAtBike) camFixGo.Get<VirtualCamera>()->_lookAt = Race()._motorcycle_Controller->GetBikeTransform();

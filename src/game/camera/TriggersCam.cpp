@@ -36,9 +36,13 @@ void TriggersCam::SetupCam() {
     }
 }
 
-void TriggersCam::SwapToFixedCam() { _raceCameraDirector->SwapToFixedCam(*_fixCam, _lookAtBike); }
+void TriggersCam::SwapToFixedCam() {
+    _raceCameraDirector->SwapToFixedCam(*_fixCam, _lookAtBike);
+}
 
-void TriggersCam::DeSwapFromFixedCam() { _raceCameraDirector->DeSwapFromFixedCam(*_fixCam); }
+void TriggersCam::DeSwapFromFixedCam() {
+    _raceCameraDirector->DeSwapFromFixedCam(*_fixCam);
+}
 
 void TriggersCam::ResetGame() {
     _triggered = false;

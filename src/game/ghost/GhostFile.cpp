@@ -63,7 +63,8 @@ public:
     int Count(std::vector<GhostShot>& shots) {
         constexpr size_t LeastBytesPerShot = 74;
         const std::int32_t count = Transfer(static_cast<std::int32_t>(shots.size()));
-        if (_isReading && (count < 0 || count * LeastBytesPerShot > _bytes.size())) Fail("it cannot hold {} samples", count);
+        if (_isReading && (count < 0 || count * LeastBytesPerShot > _bytes.size()))
+            Fail("it cannot hold {} samples", count);
         shots.resize(count);
         return count;
     }
@@ -170,7 +171,8 @@ void TransferFile(Stream& stream, std::vector<GhostShot>& shots) {
         for (float* value : {&p.x, &p.y, &p.z}) stream.Value(*value);
 
         Quat& q = shots[i].rotMark;
-        if (BeginObject(stream, positionId(i) + 1, positionId(0) + 1)) DescribeFloats(stream, "KQ.WB_Quaternion", {"w", "x", "y", "z"});
+        if (BeginObject(stream, positionId(i) + 1, positionId(0) + 1))
+            DescribeFloats(stream, "KQ.WB_Quaternion", {"w", "x", "y", "z"});
         for (float* value : {&q.w, &q.x, &q.y, &q.z}) stream.Value(*value);
     }
     stream.Byte(End);

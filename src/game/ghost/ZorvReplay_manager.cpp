@@ -10,7 +10,9 @@
 namespace KQ {
 using namespace engine;
 
-void ZorvReplay_manager::Start() { _raceId = GameSession::Instance().GetActualMissionId(); }
+void ZorvReplay_manager::Start() {
+    _raceId = GameSession::Instance().GetActualMissionId();
+}
 
 std::string ZorvReplay_manager::GhostPath() const {
     return platform::GetServices().dataFolder.File("ReplayRaceRecord_" + _raceId);
@@ -21,7 +23,9 @@ void ZorvReplay_manager::StartRecording() {
     InvokeRepeating("RecordFrame", &ZorvReplay_manager::RecordFrame, 0, _timeStep);
 }
 
-void ZorvReplay_manager::RecordFrame() { framesList.push_back({_timeStep, _bike->Position(), _bike->Rotation()}); }
+void ZorvReplay_manager::RecordFrame() {
+    framesList.push_back({_timeStep, _bike->Position(), _bike->Rotation()});
+}
 
 void ZorvReplay_manager::StopRecording() {
     CancelInvoke("RecordFrame");

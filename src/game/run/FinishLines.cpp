@@ -31,7 +31,9 @@ void FinalLine::Fireworks() {
     _fireworksAs->Play();
 }
 
-void FinalLineColoneFx::Start() { Race().Record_FinalLineColoneFx(*this); }
+void FinalLineColoneFx::Start() {
+    Race().Record_FinalLineColoneFx(*this);
+}
 
 void FinalLineColoneFx::OnBikeEnter(Collider&) {
     if (!std::exchange(_triggered, true)) tween::Scale(Owner(), Vec3(0.01f), 1).SetEase(Ease::InBack);
@@ -43,7 +45,9 @@ void FinalLineColoneFx::ResetGame() {
     Owner().SetLocalScale(Vec3(1));
 }
 
-void ChaseRaceFinalLine::Start() { Race().Record_ChaseRaceFinalLine(*this); }
+void ChaseRaceFinalLine::Start() {
+    Race().Record_ChaseRaceFinalLine(*this);
+}
 
 void ChaseRaceFinalLine::OnTriggerEnter(Collider& other) {
     if (_isTriggered) return;

@@ -8,7 +8,7 @@
 namespace engine {
 class AudioSource;
 class ParticleSystem;
-}
+}  // namespace engine
 
 namespace KQ {
 

@@ -31,7 +31,9 @@ void ResetAll(const Objects& objects) {
 
 }  // namespace
 
-void GameControl::Awake() { EnsureGameStarted(); }
+void GameControl::Awake() {
+    EnsureGameStarted();
+}
 
 void GameControl::Start() {
     GameSession::Instance().AddNewPlay();
@@ -50,6 +52,8 @@ void GameControl::ResetGame(bool resetObjectives) {
     Race().ResetGame();
 }
 
-void GameControl::ReplayRace() { _bikeRiderSetup->SpawnPlayerFromLastCheckpoint(); }
+void GameControl::ReplayRace() {
+    _bikeRiderSetup->SpawnPlayerFromLastCheckpoint();
+}
 
 }  // namespace KQ

@@ -21,6 +21,8 @@ void LoopingCoin::Appear() {
     Invoke("Hide", &LoopingCoin::Hide, 0.7f);
 }
 
-void LoopingCoin::Hide() { Pools::Release(Owner()); }
+void LoopingCoin::Hide() {
+    Pools::Release(Owner());
+}
 
 }  // namespace KQ

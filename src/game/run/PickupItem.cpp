@@ -85,8 +85,12 @@ void PickupItem::FlyItem() {
     Invoke("Hide", &PickupItem::Hide, FlightTime);
 }
 
-void PickupItem::Hide() { Owner().SetActive(false); }
+void PickupItem::Hide() {
+    Owner().SetActive(false);
+}
 
-void PickupItem::RotateMe() { tween::Spin(*_spiningGo, {0, 360, 0}, 5).SetEase(Ease::Linear).Loops(Tween::Forever); }
+void PickupItem::RotateMe() {
+    tween::Spin(*_spiningGo, {0, 360, 0}, 5).SetEase(Ease::Linear).Loops(Tween::Forever);
+}
 
 }  // namespace KQ

@@ -20,9 +20,9 @@ public:
     static constexpr std::array TypeNames{"coin", "key", "gem", "bullet", "repair", "fuel", "nitro"};
 
     ItemType _type = ItemType::coin;
-    int _qt = 1;             ///< the catalogue sets it for coins and one-time gems; of fuel, it is whole tanks
-    bool _toRecord = true;   ///< it goes into the player's resources, if it is one
-    bool _special = false;   ///< its toast flashes
+    int _qt = 1;            ///< the catalogue sets it for coins and one-time gems; of fuel, it is whole tanks
+    bool _toRecord = true;  ///< it goes into the player's resources, if it is one
+    bool _special = false;  ///< its toast flashes
     bool _oneTake = false;
     std::string _specialId;  ///< of a one-time pickup: unique within the scene
 

@@ -26,13 +26,18 @@ void TriggerGameOver::OnTriggerEnter(Collider& other) {
     if ((_triggerOnBike && other.HasTag(tags::Bike)) || (_triggerOnEnemy && other.HasTag(tags::Enemy))) GameOver();
 }
 
-void TriggerGameOver::GameOver() { Race()._uiManager->ShowCrashScreen(true, Tr(_gameoverMessageId)); }
+void TriggerGameOver::GameOver() {
+    Race()._uiManager->ShowCrashScreen(true, Tr(_gameoverMessageId));
+}
 
-void CrashBikeWithTips::OnBikeEnter(Collider&) { Race()._motorcycle_Controller->CrashBike(Tr(_tipsId)); }
+void CrashBikeWithTips::OnBikeEnter(Collider&) {
+    Race()._motorcycle_Controller->CrashBike(Tr(_tipsId));
+}
 
 void DepthJump::OnTriggerEnter(Collider& other) {
     if (_bikeAffected) {
-        if (other.HasTag(tags::Bike)) MoveDepth(Race()._motorcycle_Controller->Owner(), _depthZToGo, _transitionDuration);
+        if (other.HasTag(tags::Bike))
+            MoveDepth(Race()._motorcycle_Controller->Owner(), _depthZToGo, _transitionDuration);
     } else if (_enemyAffected && other.HasTag(tags::Enemy)) {
         MoveDepth(other.Owner(), _depthZToGo, _transitionDuration).SetEase(Ease::InOutSine);
     }

@@ -4,23 +4,18 @@
 
 #include "engine/scene/Time.h"
 #include "game/run/UiManager.h"
+#include "game/text/TimeText.h"
 
 namespace KQ {
-namespace {
 
-std::string Written(fmt::format_string<int, int, int> format, float seconds) {
-    const int ms = static_cast<int>(seconds * 1000.0);
-    return fmt::format(format, ms / 60000, ms / 1000 % 60, ms % 1000);
+std::string TimerRace::GetTimeConverted(float timee) {
+    return fmt::format("{}:{:03}", TimerStepConverterNoMs(timee), static_cast<int>(timee * 1000.0) % 1000);
 }
-
-}  // namespace
-
-std::string TimerRace::GetTimeConverted(float timee) { return Written("{}:{:02}:{:03}", timee); }
 
 void TimerRace::Update() {
     if (!_timerActive) return;
     t += engine::Time::Delta();
-    _uiManager->UpdateTimerRace(Written("{}:{:02}.<size=30>{:03}</size>", t));
+    _uiManager->UpdateTimerRace(TimerStepConverterWithMs(t));
 }
 
 }  // namespace KQ

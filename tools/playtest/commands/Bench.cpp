@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <numeric>
 
-#include "playtest/Commands.h"
 #include "app/FirstScene.h"
 #include "engine/render/Renderer.h"
 #include "game/core/Startup.h"
 #include "game/run/SingletonRace.h"
 #include "game/run/UiManager.h"
+#include "playtest/Commands.h"
 #include "playtest/rider/MissionRun.h"
 
 namespace playtest {

@@ -1,9 +1,9 @@
-#include "playtest/Commands.h"
+#include "content/models/vehicles/Chassis.h"
 #include "engine/scene/Time.h"
 #include "game/bike/Motorcycle_Controller.h"
 #include "game/catalogue/GameDatas.h"
-#include "content/models/vehicles/Chassis.h"
 #include "game/core/CurrentBikeDatas.h"
+#include "playtest/Commands.h"
 #include "playtest/rider/MissionRun.h"
 #include "playtest/rider/TestTrack.h"
 
@@ -103,8 +103,9 @@ bool Handles(const Options& options, const std::string& id) {
     Print(line);
 
     const double wheelSpeed = bike.m_speedMax / 5 * content::chassis::WheelRadius;
-    return trial.IsUnhurt() && line["airborneStepsOnFlat"] == 0 && std::abs(line["topSpeed"].get<double>() / wheelSpeed - 1) < 0.05 &&
-           line["flipSeconds"] >= 1 && line["flipSeconds"] <= 2 && line["wheelieSeconds"] >= 3;
+    return trial.IsUnhurt() && line["airborneStepsOnFlat"] == 0 &&
+           std::abs(line["topSpeed"].get<double>() / wheelSpeed - 1) < 0.05 && line["flipSeconds"] >= 1 &&
+           line["flipSeconds"] <= 2 && line["wheelieSeconds"] >= 3;
 }
 
 }  // namespace

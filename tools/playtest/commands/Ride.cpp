@@ -1,5 +1,5 @@
-#include "playtest/Commands.h"
 #include "app/FirstScene.h"
+#include "playtest/Commands.h"
 #include "playtest/rider/MissionRun.h"
 
 namespace playtest {

@@ -70,6 +70,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Skill> FollowHints() { return std::make_unique<Hints>(); }
+std::unique_ptr<Skill> FollowHints() {
+    return std::make_unique<Hints>();
+}
 
 }  // namespace playtest

@@ -32,7 +32,9 @@ const KQ::Mission& CurrentMission() {
 
 }  // namespace
 
-double WallClock() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+double WallClock() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 void GiveBike(const std::string& id) {
     KQ::EnsureGameStarted();
@@ -113,7 +115,8 @@ void MissionRun::Respawn() {
     if (!std::exchange(_isFallingOff, false)) {
         ++_accidents;
         const Situation end = *LookAtBike();
-        Log::Warning("{}: crashed at x {:.1f}, y {:.1f}, pitch {:.0f}", _mission, end.position.x, end.position.y, end.pitch);
+        Log::Warning("{}: crashed at x {:.1f}, y {:.1f}, pitch {:.0f}", _mission, end.position.x, end.position.y,
+                     end.pitch);
     }
     Player& player = _session.player;
     player.ReleaseAll();
@@ -141,7 +144,8 @@ void MissionRun::Watch(const Situation& now, const Intent& intent) {
     if (_style.trace && Time::Now() >= _nextTrace) {
         _nextTrace = Time::Now() + 0.25;
         Log::Warning("x {:7.1f}  y {:6.1f}  speed {:5.1f} of {:4.1f}  pitch {:4.0f}  fuel {:3.0f}  {}", now.position.x,
-                     now.position.y, now.speed, intent.speed, now.pitch, now.bike.GetFuelStock(), now.isAirborne ? "air" : "");
+                     now.position.y, now.speed, intent.speed, now.pitch, now.bike.GetFuelStock(),
+                     now.isAirborne ? "air" : "");
     }
 }
 
@@ -157,7 +161,8 @@ bool MissionRun::RideUntil(const std::function<bool()>& done, float seconds) {
 
 bool MissionRun::Play() {
     Start();
-    const bool won = RideUntil([] { return Race()._uiManager->IsVictory(); }, 4.f * CurrentMission().m_objectiveTimeMax + 200);
+    const bool won =
+        RideUntil([] { return Race()._uiManager->IsVictory(); }, 4.f * CurrentMission().m_objectiveTimeMax + 200);
     _session.player.ReleaseAll();
     if (!won) {
         Log::Warning("{}: gave up at x {:.1f}", _mission, LookAtBike()->position.x);
@@ -171,7 +176,9 @@ bool MissionRun::Play() {
     return true;
 }
 
-void MissionRun::Shot(const std::string& moment) { _session.Shot(fmt::format("{}-{:02}-{}", _mission, _shots++, moment)); }
+void MissionRun::Shot(const std::string& moment) {
+    _session.Shot(fmt::format("{}-{:02}-{}", _mission, _shots++, moment));
+}
 
 Line MissionRun::Result() const {
     const KQ::ScoreAndReward& results = *Race()._scoreAndReward;
@@ -182,7 +189,8 @@ Line MissionRun::Result() const {
             {"stars", results.GetStarWons()},
             {"crashes", _crashes},
             {"objective", results.GetMainObjectiveSuccess()},
-            {"metres", std::lround(Race()._uiManager->_finalRacePosition->Position().x - Race()._uiManager->_startRacePosition->Position().x)},
+            {"metres", std::lround(Race()._uiManager->_finalRacePosition->Position().x -
+                                   Race()._uiManager->_startRacePosition->Position().x)},
             {"checkpoints", FindAllOfType<KQ::CheckpointBorne>().size()},
             {"ghostSamples", FindOfType<KQ::ZorvReplay_manager>()->GhostSamples()},
             {"simSeconds", Rounded(Time::UnscaledNow() - _simStart)},

@@ -20,7 +20,9 @@ constexpr float AirTurnRate = 260;  ///< degrees a second squared that the clums
 constexpr float WheeliePitch = 20;
 constexpr float FlipSeconds = 2.1f;
 
-float SlopeOf(Vec3 normal) { return glm::degrees(std::atan2(-normal.x, normal.y)); }
+float SlopeOf(Vec3 normal) {
+    return glm::degrees(std::atan2(-normal.x, normal.y));
+}
 
 struct Landing {
     float seconds;
@@ -47,12 +49,15 @@ std::optional<float> GroundSlope(const Situation& now) {
     return hit ? std::optional(SlopeOf(hit->normal)) : std::nullopt;
 }
 
-int Sign(float value, float deadZone) { return value > deadZone ? 1 : value < -deadZone ? -1 : 0; }
+int Sign(float value, float deadZone) {
+    return value > deadZone ? 1 : value < -deadZone ? -1 : 0;
+}
 
 /// Turns towards a pitch `error` degrees away, as fast as can still be stopped there.
 int TurnInAir(const Situation& now, float error) {
     const float ahead = error - now.spin * Time::Delta();
-    const float wanted = std::copysign(std::min(std::sqrt(2 * AirTurnRate * 0.75f * std::abs(ahead)), 6 * std::abs(ahead)), ahead);
+    const float wanted =
+        std::copysign(std::min(std::sqrt(2 * AirTurnRate * 0.75f * std::abs(ahead)), 6 * std::abs(ahead)), ahead);
     return Sign(wanted - now.spin, 14);
 }
 
@@ -85,10 +90,11 @@ void Rider::Act(const Situation& now, const Intent& intent) {
 }
 
 void Rider::HoldSpeed(const Situation& now, const Intent& intent) {
-    // A wheel braked in the air would land like a stone, and one that is driven there only wastes fuel.
+    // At a cruise it stays on the throttle as a person does, so that a map which suits it has fuel enough for anyone.
+    const float margin = intent.speed >= Intent::Cruise ? 0.5f : -0.15f;
     const float speed = now.isAirborne ? std::abs(now.velocity.x) : now.speed;
-    const bool throttle = speed < intent.speed - 0.15f && (!now.isAirborne || PredictLanding(now).seconds < 0.3f);
-    const bool brake = !now.isAirborne && speed > intent.speed + (intent.speed > 3 ? 1 : 0.25f);
+    const bool throttle = speed < intent.speed + margin;
+    const bool brake = !now.isAirborne && speed > intent.speed + (intent.speed > 3 ? 1.2f : 0.25f);
     const bool boost = throttle && intent.boost && now.bike.GetBoostStock() > 0;
 
     // Letting go of the boost also lets go of the throttle, which then has to be pressed anew.

@@ -23,8 +23,12 @@ constexpr float RunOut = 110;  ///< and past the finish line
 constexpr Vec3 Clearance{0, 0.03f, 0};
 
 /// The lane's edges at a place on its riding line.
-Vec3 NearEdge(Vec3 place) { return place - AxisZ * Track::NearMargin; }
-Vec3 FarEdge(const Level& level, Vec3 place) { return NearEdge(place) + AxisZ * level.track.StretchAt(place.x).style.width; }
+Vec3 NearEdge(Vec3 place) {
+    return place - AxisZ * Track::NearMargin;
+}
+Vec3 FarEdge(const Level& level, Vec3 place) {
+    return NearEdge(place) + AxisZ * level.track.StretchAt(place.x).style.width;
+}
 
 void AddLine(Level& level, Vec3 place, bool chequered) {
     const float width = level.track.StretchAt(place.x).style.width;
@@ -40,7 +44,9 @@ void AddGantry(Level& level, Vec3 place, bool chequered) {
 
 void AddEndWall(Level& level, Object& parent, Vec3 place) {
     level.scenery.Add({.mesh = TyreWallMesh(), .position = place});
-    parent.CreateChild("End wall").SetPosition(place).Add<BoxCollider>(Vec3(0.8f, 80, 40), ColliderOptions{.material = {.friction = 0}});
+    parent.CreateChild("End wall")
+        .SetPosition(place)
+        .Add<BoxCollider>(Vec3(0.8f, 80, 40), ColliderOptions{.material = {.friction = 0}});
 }
 
 void Start(Level& level, const MapNode& node, Object& object) {
@@ -81,7 +87,8 @@ void Checkpoint(Level& level, const MapNode& node, Object& object) {
 
 void AddFinishColumn(Object& line) {
     Object& column = line.CreateChild("Column", {0.3f, 0, 0});
-    const Material light{.color = ObjectiveCyan.WithAlpha(0.5f), .shading = Shading::Unlit, .blend = Blend::Additive, .twoSided = true};
+    const Material light{
+        .color = ObjectiveCyan.WithAlpha(0.5f), .shading = Shading::Unlit, .blend = Blend::Additive, .twoSided = true};
     AddMesh(column, LightColumnMesh(), {MakeMaterial(light)})._castsShadow = false;
     AddVolume(column, {2, 60, 8}).Add<FinalLineColoneFx>();
 }
@@ -120,7 +127,9 @@ void Finish(Level& level, const MapNode& node, Object& object) {
 
 void Signpost(Level& level, const MapNode& node, Object& object) {
     const auto sign = static_cast<Sign>(node.Choice("shows", SignNames));
-    level.scenery.Add({.mesh = SignMesh(sign), .position = FarEdge(level, object.Position()) - AxisZ * 0.3f, .rotation = Euler(0, 35, 0)});
+    level.scenery.Add({.mesh = SignMesh(sign),
+                       .position = FarEdge(level, object.Position()) - AxisZ * 0.3f,
+                       .rotation = Euler(0, 35, 0)});
 }
 
 }  // namespace

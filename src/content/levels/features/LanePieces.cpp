@@ -16,14 +16,18 @@ namespace {
 constexpr Limits Rise{-150, 150};
 constexpr Limits Angle{-70, 70};
 
-float GradientOf(float degrees) { return std::tan(glm::radians(degrees)); }
+float GradientOf(float degrees) {
+    return std::tan(glm::radians(degrees));
+}
 
 /// 0 at both ends of a piece and 1 in between, so that what is multiplied by it joins its neighbours smoothly.
 float Faded(float x, float length, float over) {
     return glm::smoothstep(0.f, over, x) * glm::smoothstep(0.f, over, length - x);
 }
 
-void Flat(Level& level, const MapNode& node, Object&) { level.track.LayFlat(LengthOf(node)); }
+void Flat(Level& level, const MapNode& node, Object&) {
+    level.track.LayFlat(LengthOf(node));
+}
 
 void Slope(Level& level, const MapNode& node, Object&) {
     level.track.LayCurve(LengthOf(node), node.Number("rise", Rise), GradientOf(node.Number("angle", Angle, 0)));
@@ -83,7 +87,9 @@ void Rough(Level& level, const MapNode& node, Object& object) {
     });
 }
 
-void Step(Level& level, const MapNode& node, Object&) { level.track.Step(node.Number("step", {-60, 3})); }
+void Step(Level& level, const MapNode& node, Object&) {
+    level.track.Step(node.Number("step", {-60, 3}));
+}
 
 void Gap(Level& level, const MapNode& node, Object& object) {
     const float length = LengthOf(node);
@@ -91,7 +97,8 @@ void Gap(Level& level, const MapNode& node, Object& object) {
     if (!node.Has("tip")) return;
     // Just above the pit's own deadly volume, so that the tip comes first.
     const float top = std::min(gap.points.front().at.y, gap.points.back().at.y) - 2 - object.Position().y;
-    AddVolume(object, {length, 1, 30}, {length / 2, top - 0.5f, 0}).Add<KQ::CrashBikeWithTips>()._tipsId = node.TextKey("tip");
+    AddVolume(object, {length, 1, 30}, {length / 2, top - 0.5f, 0}).Add<KQ::CrashBikeWithTips>()._tipsId =
+        node.TextKey("tip");
 }
 
 void AddLaneChange(Object& object, float z, float seconds) {
@@ -114,7 +121,8 @@ void Loop(Level& level, const MapNode& node, Object& object) {
     const float radius = node.Number("loop", {4, 14});
     const float shift = node.Flag("towardsCamera") ? -3.4f : 3.4f;
     const Vec3 center = level.track.Cursor() + Vec3(radius + 4, radius, 0);
-    for (Stretch::Point& point : level.track.LayFlat(2 * radius + 8).points) (shift > 0 ? point.far : point.near) += shift;
+    for (Stretch::Point& point : level.track.LayFlat(2 * radius + 8).points)
+        (shift > 0 ? point.far : point.near) += shift;
     level.track.Step(0, shift);
 
     constexpr int Steps = 96;
@@ -125,7 +133,8 @@ void Loop(Level& level, const MapNode& node, Object& object) {
         const float turn = static_cast<float>(i) / Steps;
         const float leading = shift * glm::smoothstep(0.16f, 0.3f, turn);
         const float trailing = shift * glm::smoothstep(0.7f, 0.84f, turn);
-        ring.points.push_back({Vec2(center) + radius * Direction(360 * turn - 90), center.z + std::min(leading, trailing) - HalfWidth,
+        ring.points.push_back({Vec2(center) + radius * Direction(360 * turn - 90),
+                               center.z + std::min(leading, trailing) - HalfWidth,
                                center.z + std::max(leading, trailing) + HalfWidth});
     }
     level.track.AddAside(std::move(ring));
@@ -154,9 +163,18 @@ void Platform(Level& level, const MapNode& node, Object& object) {
 }  // namespace
 
 void AddLanePieces(Vocabulary& words) {
-    words.pieces.insert({{"flat", Flat}, {"slope", Slope}, {"bend", Bend}, {"straight", Straight}, {"kicker", Kicker},
-                         {"landing", Landing}, {"hills", Hills}, {"rough", Rough}, {"step", Step}, {"gap", Gap},
-                         {"shift", Shift}, {"loop", Loop}});
+    words.pieces.insert({{"flat", Flat},
+                         {"slope", Slope},
+                         {"bend", Bend},
+                         {"straight", Straight},
+                         {"kicker", Kicker},
+                         {"landing", Landing},
+                         {"hills", Hills},
+                         {"rough", Rough},
+                         {"step", Step},
+                         {"gap", Gap},
+                         {"shift", Shift},
+                         {"loop", Loop}});
     words.features["platform"] = Platform;
 }
 

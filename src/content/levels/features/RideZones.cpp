@@ -38,7 +38,9 @@ Level::Framing ReadFraming(const MapNode& node) {
     return framing;
 }
 
-void Camera(Level& level, const MapNode& node, Object& object) { level.framings[object.Position().x] = ReadFraming(node); }
+void Camera(Level& level, const MapNode& node, Object& object) {
+    level.framings[object.Position().x] = ReadFraming(node);
+}
 
 TriggersCam& AddCameraGate(Level& level, Object& gate, Object& camera) {
     auto& zone = AddGate(gate).Add<TriggersCam>();
@@ -102,12 +104,16 @@ void CrashZone(Level&, const MapNode& node, Object& object) {
     AddSizedVolume(node, object).Add<CrashBikeWithTips>()._tipsId = node.TextKey("tip");
 }
 
-void Thrill(Level&, const MapNode& node, Object& object) { AddSizedVolume(node, object).SetTag(tags::ExcitementZone); }
+void Thrill(Level&, const MapNode& node, Object& object) {
+    AddSizedVolume(node, object).SetTag(tags::ExcitementZone);
+}
 
 void ChaseLine(Level& level, const MapNode&, Object& object) {
     AddGate(object).Add<ChaseRaceFinalLine>();
     const float width = level.track.StretchAt(object.Position().x).style.width;
-    level.scenery.Add({.mesh = LineMesh(width, true), .position = object.Position() - AxisZ * Track::NearMargin, .castsShadow = false});
+    level.scenery.Add({.mesh = LineMesh(width, true),
+                       .position = object.Position() - AxisZ * Track::NearMargin,
+                       .castsShadow = false});
 }
 
 void Springboard(Level& level, const MapNode& node, Object& object) {
@@ -127,9 +133,16 @@ void Drag(Level&, const MapNode& node, Object& object) {
 }  // namespace
 
 void AddRideZones(Vocabulary& words) {
-    words.features.insert({{"camera", Camera}, {"fixedCamera", FixedCamera}, {"tutorial", Tutorial}, {"marker", Marker},
-                           {"gameOver", GameOver}, {"crashZone", CrashZone}, {"thrill", Thrill}, {"chaseLine", ChaseLine},
-                           {"springboard", Springboard}, {"drag", Drag}});
+    words.features.insert({{"camera", Camera},
+                           {"fixedCamera", FixedCamera},
+                           {"tutorial", Tutorial},
+                           {"marker", Marker},
+                           {"gameOver", GameOver},
+                           {"crashZone", CrashZone},
+                           {"thrill", Thrill},
+                           {"chaseLine", ChaseLine},
+                           {"springboard", Springboard},
+                           {"drag", Drag}});
 }
 
 }  // namespace content
