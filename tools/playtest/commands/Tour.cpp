@@ -2,6 +2,7 @@
 #include "engine/scene/Scenes.h"
 #include "playtest/Commands.h"
 #include "playtest/Session.h"
+#include "playtest/commands/TourMission.h"
 
 namespace playtest {
 namespace {
@@ -26,8 +27,12 @@ bool TourStart(Session& session) {
 }  // namespace
 
 bool Tour(const Options& options, const Arguments& /*arguments*/) {
-    Session session(options);
-    return TourStart(session);
+    bool clean = true;
+    for (const auto leg : {TourStart, TourMission}) {
+        Session session(options);
+        clean &= leg(session);
+    }
+    return clean;
 }
 
 }  // namespace playtest
