@@ -1,24 +1,17 @@
 #include "playtest/Drill.h"
 
-#include "app/FirstScene.h"
-#include "content/levels/LevelBuilder.h"
-#include "content/levels/settings/Settings.h"
 #include "engine/scene/Log.h"
-#include "engine/scene/Scenes.h"
-#include "game/catalogue/GameDatas.h"
-#include "game/core/Startup.h"
+#include "rider/TestTrack.h"
 
 namespace playtest::drill {
 
 using namespace engine;
 
 void Load(const Strip& strip) {
-    const std::string map = fmt::format(
-        R"({{"setting": "{}", "track": [{{"start": 20}}, {{"checkpoint": 10}}, {{"flat": {}, "with": [{}]}}, {{"finish": 5}}]}})",
-        content::SettingNames().front(), strip.length, strip.features);
-    KQ::EnsureGameStarted();
-    Scenes().Register(KQ::GameDatas::Instance().GetMissionMapByMissionId(strip.mission), [map] { content::BuildLevel("drill", map); });
-    app::StartMission(strip.mission);
+    constexpr float LongestPiece = 500;
+std::string pieces = fmt::format(R"({{"checkpoint": 10, "with": [{}]}})", strip.features);
+for (float left = strip.length; left > 0; left -= LongestPiece) pieces += fmt::format(R"(, {{"flat": {}}})", std::min(left, LongestPiece));
+LoadTestTrack(pieces, strip.mission);
 }
 
 void Start(Player& player) {

@@ -39,7 +39,7 @@ void TourRide(Tourist& tourist) {
     drill::RideUntil(player, [] { return Player::CanPress("CloseTutorial"); });
     tourist.See("lesson");
     player.Tap("CloseTutorial");
-    drill::RideUntil(player, [] { return Player::Sees("+3"); });
+    drill::RideUntil(player, [] { return Player::Sees(KQ::Tr("coinIcon")); });
     tourist.See("ride", 0.5f);
 }
 

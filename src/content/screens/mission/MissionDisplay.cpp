@@ -56,7 +56,8 @@ MissionDisplay AddMissionDisplay(const MissionWiring& wiring) {
     AddFloods(hud, display.overlays);
     AddRideControls(hud, display.uiManager);
     AddRaceProgress(hud, display.uiManager);
-    AddNotices(hud, display.overlays);
+    // The notices concern the ride, so they go when the controls do.
+AddNotices(*display.uiManager._holderControlButtons, display.overlays);
 
     Object& menus = Screen("MissionMenus");
     AddCinematicBands(menus, display.uiManager);

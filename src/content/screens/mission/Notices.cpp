@@ -12,9 +12,7 @@ namespace {
 
 constexpr Anchor Hanging = Top.WithPivot(0.5f, 0.5f);
 
-AudioSource& FlatSound(Object& screen, const char* path) {
-    return AddSound(screen, path, {.spatial = false});
-}
+AudioSource& FlatSound(UiManagerOnCanvas& overlays, const char* path) { return AddSound(overlays.Owner(), path, {.spatial = false}); }
 
 /// Moves the place of a notice, whose own position the game animates, down by `drop`.
 Object& Lowered(Object& screen, const char* name, float drop) {
@@ -34,7 +32,8 @@ void AddBanner(Object& screen, UiManagerOnCanvas& overlays) {
 }
 
 void AddToast(Object& screen, UiManagerOnCanvas& overlays) {
-    Object& place = Lowered(screen, "ToastPlace", 76);
+    constexpr Vec2 ToastSize{560, 72};
+Object& place = Lowered(screen, "ToastPlace", 76);
     overlays._specialPickupImg = Picture(place, {.name = "Flash",
                                                  .anchor = Hanging,
                                                  .at = overlays._checkpointPositionEnd,
@@ -44,10 +43,14 @@ void AddToast(Object& screen, UiManagerOnCanvas& overlays) {
                                                  .scaling = Image::Scaling::Stretch})
                                      .Owner()
                                      .SetActive(false);
-    overlays._checkPoint = Group(place, {.name = "Toast", .anchor = Hanging, .size = {520, 68}}).SetActive(false);
-    overlays._checkPointTf =
+    overlays._checkPoint = Group(place, {.name = "Toast", .anchor = Hanging, .size = ToastSize}).SetActive(false);
+    for (const bool right : {false, true}) {
+ const Color shade = Night.WithAlpha(0.62f);
+ Fade(*overlays._checkPoint, {.name = "Shade", .anchor = right ? RightEdge : LeftEdge, .size = {ToastSize.x / 2, 0}, .from = right ? shade : shade.WithAlpha(0), .to = right ? shade.WithAlpha(0) : shade, .sideways = true});
+}
+overlays._checkPointTf =
         Text(*overlays._checkPoint, {.style = Title, .fontSize = 40, .color = White, .shadow = true});
-    overlays._specialPickupAs = FlatSound(screen, "Sounds/Pickup_gem");
+    overlays._specialPickupAs = FlatSound(overlays, "Sounds/Pickup_gem");
 }
 
 void AddOutOfFuel(Object& screen, UiManagerOnCanvas& overlays) {
@@ -77,7 +80,7 @@ void AddOutOfFuel(Object& screen, UiManagerOnCanvas& overlays) {
     Object& stock = Panel(
         use.Owner(), {.name = "Stock", .anchor = Right, .at = {-Gap, 0}, .size = {48, 40}, .look = PanelLook::Glass});
     overlays._jerrycanAmountTf = Text(stock, {.style = Figure, .fontSize = 22});
-    overlays._jerrycanUseAs = FlatSound(screen, "Sounds/Pickup_fuel");
+    overlays._jerrycanUseAs = FlatSound(overlays, "Sounds/Pickup_fuel");
 }
 
 void AddRocketAlert(Object& screen, UiManagerOnCanvas& overlays) {
@@ -144,7 +147,7 @@ void AddFloods(Object& screen, UiManagerOnCanvas& overlays) {
     overlays._liquidDeath_acide = Flood(screen, "Acid", Rgb(0x7fd91e));
     overlays._liquidDeath_lava = Flood(screen, "Lava", Rgb(0xff5a14));
     overlays._liquidDeath_concrete = Flood(screen, "Concrete", Rgb(0x9a9c98));
-    overlays._bubbles = FlatSound(screen, "Sounds/Water");
+    overlays._bubbles = FlatSound(overlays, "Sounds/Water");
     overlays._splashFx = Splash();
 }
 

@@ -13,7 +13,8 @@ using KQ::ScoreAndReward;
 namespace {
 
 constexpr float SheetWidth = 912;  ///< all that a 4:3 screen has between its margins
-constexpr float FlankX = 368;      ///< the grade and the offer stand this far from the disc
+constexpr float FlankX = 368;      ///< the grade and the next mission stand this far from the disc
+constexpr Vec2 FlankSize{176, 136};
 constexpr float CardHeight = 18 * Gap;
 
 void AddDecor(Object& emblem, ScoreAndReward& results) {
@@ -70,16 +71,30 @@ void AddStars(Object& emblem, ScoreAndReward& results) {
 }
 
 void AddGrade(Object& emblem, ScoreAndReward& results) {
-    Object& grade = Panel(emblem, {.name = "Grade", .at = {-FlankX, 0}, .size = {144, 136}, .look = PanelLook::Well});
+    Object& grade = Panel(emblem, {.name = "Grade", .at = {-FlankX, 0}, .size = FlankSize, .look = PanelLook::Well});
     Text(grade,
          {.anchor = TopEdge, .at = {0, -Gap}, .size = {0, 24}, .textKey = "ui_grade", .style = Tag, .color = Cyan});
     results._noteABCDEFTf =
         Text(grade, {.name = "Letter", .at = {0, -12}, .size = {0, -24}, .style = Display, .fontSize = 84});
 }
 
+Object& NextMissionNotice(Object& emblem, const char* name, const char* icon, Color color, Ref<Label>& text) {
+    Object& notice = Panel(emblem, {.name = name, .at = {FlankX, 0}, .size = FlankSize, .look = PanelLook::Well});
+    Icon(notice, {.anchor = Top, .at = {0, -Padding}, .size = Vec2(44), .icon = icon, .color = color});
+    text = Text(notice, {.anchor = BottomEdge, .at = {0, Gap}, .size = {-Padding, TouchSize}, .fontSize = 20, .color = color});
+    return notice.SetActive(false);
+}
+
+void AddNextMission(Object& emblem, KQ::UiManagerOnCanvas& overlays) {
+    overlays._missionUnlocked = NextMissionNotice(emblem, "Unlocked", "unlock", Green, overlays._missionUnlockedTf);
+    overlays._missionLocked = NextMissionNotice(emblem, "Locked", "lock", Ink, overlays._missionLockedTf);
+}
+
+/// It comes last, and covers the notice of the next mission.
 void AddOffer(Object& emblem, ScoreAndReward& results) {
     Object& offer = Panel(emblem, {.name = "Offer", .at = {FlankX - 12, 0}, .size = {200, 232}, .accent = Gold});
-    results._rewardPopup = offer;
+    offer.Get<Plate>()->_from.a = offer.Get<Plate>()->_to.a = 1;
+results._rewardPopup = offer;
     results._rewardTf = Text(offer, {.at = {0, 4 * Gap}, .size = {-2 * Padding, -13 * Gap}, .style = Small});
     engine::Button& claim = Button(
         offer, {.name = "ExtraReward", .anchor = BottomEdge, .at = {0, Padding}, .size = {-2 * Padding, TouchSize}},
@@ -152,13 +167,6 @@ void AddRewardsCard(Object& row, ScoreAndReward& results) {
     results._tfReward_key = reward("key", overlays._x2_key);
 }
 
-Object& NextMissionNotice(Object& footer, const char* name, const char* icon, Color color, Ref<Label>& text) {
-    Object& notice = Group(footer, {.name = name, .anchor = Centre, .at = {20, 0}, .size = {280, TouchSize}});
-    Icon(notice, {.anchor = Left, .size = Vec2(44), .icon = icon, .color = color});
-    text = Text(notice, {.at = {28, 0}, .size = {-56, 0}, .fontSize = 20, .align = Align::Left, .color = color});
-    return notice.SetActive(false);
-}
-
 void AddFooter(Object& sheet, ScoreAndReward& results) {
     KQ::UiManager& ui = *results._uiManager;
     auto& boards = results.Owner().Add<KQ::Leaderboards>();
@@ -185,9 +193,7 @@ void AddFooter(Object& sheet, ScoreAndReward& results) {
             .key = Key::Enter},
            Call(ui, &KQ::UiManager::ReturnBaseCamp));
 
-    KQ::UiManagerOnCanvas& overlays = *results._uiManagerOnCanvas;
-    overlays._missionUnlocked = NextMissionNotice(footer, "Unlocked", "unlock", Green, overlays._missionUnlockedTf);
-    overlays._missionLocked = NextMissionNotice(footer, "Locked", "lock", Ink, overlays._missionLockedTf);
+    
 }
 
 /// Its labels start to either side, and meet in the middle.
@@ -201,8 +207,9 @@ void BuildScoreRow(Object& row) {
 }  // namespace
 
 void AddResults(Object& screen, ScoreAndReward& results) {
-    Object& backdrop = Backdrop(screen, "Results", 0.86f).SetActive(false);
-    results._victoryScreen = results._uiManager->_victoryScreen = backdrop;
+    Object& backdrop = Backdrop(screen, "Results", 0.8f).SetActive(false);
+    Fade(backdrop, {.name = "Tint", .from = Navy.WithAlpha(0.85f), .to = Night.WithAlpha(0.5f)});
+results._victoryScreen = results._uiManager->_victoryScreen = backdrop;
     Object& sheet = Group(backdrop, {.name = "Sheet", .anchor = Centre, .size = {SheetWidth, Canvas::Height}});
 
     Object& emblem = Group(sheet, {.name = "Emblem", .anchor = Top, .at = {0, -300}});
@@ -210,7 +217,8 @@ void AddResults(Object& screen, ScoreAndReward& results) {
     AddDisc(emblem, results);
     AddStars(emblem, results);
     AddGrade(emblem, results);
-    AddOffer(emblem, results);
+    AddNextMission(emblem, *results._uiManagerOnCanvas);
+AddOffer(emblem, results);
     results._tfTitle = Text(
         sheet,
         {.name = "Title", .anchor = TopEdge, .at = {0, -Padding}, .size = {0, 88}, .style = Figure, .fontSize = 24});

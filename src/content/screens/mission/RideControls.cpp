@@ -94,8 +94,7 @@ void AddDashboard(Object& holder, UiManager& ui) {
                      .at = {4, -26},
                      .size = {SpeedWidth, 20},
                      .textKey = "ui_speedUnit",
-                     .style = Tag,
-                     .color = Muted});
+                     .style = Tag, .color = Cyan});
 
     Object& bars = Group(
         dashboard,
