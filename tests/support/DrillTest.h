@@ -5,26 +5,23 @@
 #include "game/core/SaveAndLoad.h"
 #include "game/core/Startup.h"
 #include "game/results/ScoreAndReward.h"
-#include "game/run/SingletonRace.h"
 #include "game/run/TimerRace.h"
-#include "game/run/UiManager.h"
 #include "game/run/UiManagerOnCanvas.h"
 #include "game/text/Lang.h"
 #include "playtest/Drill.h"
-#include "playtest/Session.h"
-#include "support/WorldTest.h"
+#include "support/MissionTest.h"
 
 namespace test {
 
 /// The whole game with a new player, for missions on the drill strip.
-class DrillTest : public testing::Test {
+class DrillTest : public MissionTest {
 protected:
     using Player = playtest::Player;
 
     DrillTest() { KQ::EnsureGameStarted(); }
 
     /// Loads the strip and goes through the countdown.
-    void Begin(const playtest::drill::Strip& strip = {}) {
+    void BeginDrill(const playtest::drill::Strip& strip = {}) {
         playtest::drill::Load(strip);
         playtest::drill::Start(player);
     }
@@ -35,13 +32,9 @@ protected:
     }
 
     static KQ::GameSession& State() { return KQ::GameSession::Instance(); }
-    static KQ::UiManager& Display() { return *KQ::Race()._uiManager; }
     static KQ::UiManagerOnCanvas& Overlays() { return *KQ::Race()._UiManagerOnCanvas; }
     static KQ::ScoreAndReward& Results() { return *KQ::Race()._scoreAndReward; }
     static float RaceTime() { return Display()._timerRace->GetFinalTime(); }
-
-    playtest::Session session{{}};
-    Player& player = session.player;
 };
 
 }  // namespace test

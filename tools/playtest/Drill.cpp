@@ -9,9 +9,10 @@ using namespace engine;
 
 void Load(const Strip& strip) {
     constexpr float LongestPiece = 500;
-std::string pieces = fmt::format(R"({{"checkpoint": 10, "with": [{}]}})", strip.features);
-for (float left = strip.length; left > 0; left -= LongestPiece) pieces += fmt::format(R"(, {{"flat": {}}})", std::min(left, LongestPiece));
-LoadTestTrack(pieces, strip.mission);
+    std::string pieces = fmt::format(R"({{"checkpoint": 10, "with": [{}]}})", strip.features);
+    for (float left = strip.length; left > 0; left -= LongestPiece)
+        pieces += fmt::format(R"(, {{"flat": {}}})", std::min(left, LongestPiece));
+    LoadTestTrack(pieces, strip.mission);
 }
 
 void Start(Player& player) {
@@ -20,10 +21,12 @@ void Start(Player& player) {
 }
 
 void RideUntil(Player& player, const std::function<bool()>& done, float seconds) {
-    const bool arrived = player.WaitUntil([&] {
-        player.Hold("Accelerate");
-        return done();
-    }, seconds);
+    const bool arrived = player.WaitUntil(
+        [&] {
+            player.Hold("Accelerate");
+            return done();
+        },
+        seconds);
     player.ReleaseAll();
     if (!arrived) Fail("{} seconds of full throttle were not enough", seconds);
 }

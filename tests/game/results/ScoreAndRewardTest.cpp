@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(ScoreAndRewardTest, ACleanRunWinsThreeStarsItsRewardsAndTheNextMission) {
-    Begin({.features = SixCoins});
+    BeginDrill({.features = SixCoins});
     drill::RideUntil(player, [] { return Display().IsVictory(); });
     const float coins = Owned("coin");
     const float gems = Owned("gem");
@@ -40,7 +40,8 @@ TEST_F(ScoreAndRewardTest, ACleanRunWinsThreeStarsItsRewardsAndTheNextMission) {
     player.Wait(WholeShow);
 
     const float time = Results().GetFinalRaceTime();
-    const int score = static_cast<int>(100 * Display().GetFuelLeftPercent()) + static_cast<int>(100 * (72 - time)) + 6 * 7 + 300;
+    const int score = static_cast<int>(100 * Display().GetFuelLeftPercent()) + static_cast<int>(100 * (72 - time)) +
+                      6 * 7 * GameDatas::Instance().Get_terrainResourceSynchMonetisation_coin_perm() + 300;
     EXPECT_EQ(Results()._tfNumberScore->_text, std::to_string(score));
     EXPECT_THAT(platform::GetServices().playerServices->BestScores("mission_1_0"), testing::ElementsAre(score));
     EXPECT_EQ(StarsShown(), 3);
@@ -55,7 +56,7 @@ TEST_F(ScoreAndRewardTest, ACleanRunWinsThreeStarsItsRewardsAndTheNextMission) {
 
 TEST_F(ScoreAndRewardTest, AWorseReplayLosesStarsButKeepsTheRecordsAndGrantsNoGems) {
     Configure({._lastCheckpointSpawnCrashLimit = -1});
-    Begin({.length = 300, .features = R"({"coin": 200, "count": 4})"});
+    BeginDrill({.length = 300, .features = R"({"coin": 200, "count": 4})"});
     drill::Finish(player);
     const float best = Results().GetFinalRaceTime();
     const float gems = Owned("gem");
@@ -81,7 +82,7 @@ TEST_F(ScoreAndRewardTest, AWorseReplayLosesStarsButKeepsTheRecordsAndGrantsNoGe
 
 TEST_F(ScoreAndRewardTest, AReplayEndsTheShowOfTheResults) {
     Configure({._additionalRewardVictory = "on", ._additionalRewardVictory_a = "40|2"});
-    Begin({.features = SixCoins});
+    BeginDrill({.features = SixCoins});
     drill::Finish(player);
     player.Wait(1);
     player.Tap("Replay");
@@ -95,7 +96,7 @@ TEST_F(ScoreAndRewardTest, AReplayEndsTheShowOfTheResults) {
 
 TEST_F(ScoreAndRewardTest, TheExtraRewardIsGrantedOnceAndCountsTwice) {
     Configure({._additionalRewardVictory = "on", ._additionalRewardVictory_a = "40|2"});
-    Begin();
+    BeginDrill();
     drill::Finish(player);
     const float coins = Owned("coin");
     const float gems = Owned("gem");
@@ -109,14 +110,14 @@ TEST_F(ScoreAndRewardTest, TheExtraRewardIsGrantedOnceAndCountsTwice) {
 
 TEST_F(ScoreAndRewardTest, AMissedObjectiveCanKeepTheNextMissionLocked) {
     Configure({._unlockMissionWithObjectives = true});
-    Begin();
+    BeginDrill();
     drill::Finish(player);
     EXPECT_FALSE(State().IsMissionOpen("1_1"));
     EXPECT_TRUE(Player::Sees(Tr("missionLocked")));
 }
 
 TEST_F(ScoreAndRewardTest, ABonusMissionOpensNothing) {
-    Begin({.mission = "1_4_bonus"});
+    BeginDrill({.mission = "1_4_bonus"});
     drill::Finish(player);
     EXPECT_EQ(State().GetLastMissionOpened(), "1_0");
     EXPECT_FALSE(State().IsMissionOpen(""));

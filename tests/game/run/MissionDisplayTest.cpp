@@ -2,7 +2,6 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Label.h"
-#include "game/bike/Motorcycle_Controller.h"
 #include "game/run/Checkpoints.h"
 #include "game/run/MissionBriefPanel.h"
 #include "game/run/SoundManager.h"
@@ -17,10 +16,9 @@ using namespace playtest;
 
 class MissionDisplayTest : public test::DrillTest {
 protected:
-    static float BikeX() { return Race()._motorcycle_Controller->GetBikeTransform().Position().x; }
-
     void RunDry() {
-        drill::RideUntil(player, [] { return Player::CanPress("Jerrycan"); }, 90);
+        drill::RideUntil(
+            player, [] { return Player::CanPress("Jerrycan"); }, 90);
     }
 
     /// Respawns for free until a video is asked for.
@@ -59,7 +57,7 @@ TEST_F(MissionDisplayTest, TheCountdownTakesThreeSecondsAndTheClockStandsStillIn
 }
 
 TEST_F(MissionDisplayTest, TheCrashLimitDecidesWhichCrashAsksForAVideo) {
-    Begin({.length = 600});
+    BeginDrill({.length = 600});
     for (const auto& [limit, crash] : {std::pair{0, 2}, {1, 2}, {2, 3}, {3, 3}, {-1, 0}}) {
         Configure({._lastCheckpointSpawnCrashLimit = limit});
         EXPECT_EQ(CrashesUntilTheVideo(4), crash) << "limit " << limit;
@@ -71,9 +69,9 @@ TEST_F(MissionDisplayTest, TheCrashLimitDecidesWhichCrashAsksForAVideo) {
 }
 
 TEST_F(MissionDisplayTest, OnlyAVideoWatchedToItsEndRespawnsAtTheCheckpoint) {
-    Begin({.length = 600});
+    BeginDrill({.length = 600});
     drill::RideUntil(player, [] { return Player::Sees(Tr("checkpoint")); });
-    const float postX = BikeX();
+    const float postX = Position().x;
     const float postTime = RaceTime();
     ASSERT_EQ(CrashesUntilTheVideo(2), 2);
 
@@ -90,13 +88,13 @@ TEST_F(MissionDisplayTest, OnlyAVideoWatchedToItsEndRespawnsAtTheCheckpoint) {
     player.Tap("WatchVideo");
     EXPECT_FALSE(player.WaitFor("Accelerate", 4.8f));
     ASSERT_TRUE(player.WaitFor("Accelerate", 0.5f));
-    EXPECT_NEAR(BikeX(), postX, 3);
+    EXPECT_NEAR(Position().x, postX, 3);
     EXPECT_NEAR(RaceTime(), postTime, 0.1f);
     EXPECT_EQ(Results().GetCrashes(), 2);
 }
 
 TEST_F(MissionDisplayTest, ARunRestartedFromTheCrashScreenCanBeWon) {
-    Begin();
+    BeginDrill();
     ASSERT_EQ(CrashesUntilTheVideo(2), 2);
     player.Tap("Restart");
     drill::Start(player);
@@ -115,7 +113,7 @@ TEST_F(MissionDisplayTest, ARestartDuringTheCountdownWaitsForTheStartButton) {
 }
 
 TEST_F(MissionDisplayTest, WithoutABackpackAnEmptyTankEndsTheRunAndTheNextStartsAfresh) {
-    Begin({.length = 1800});
+    BeginDrill({.length = 1800});
     ASSERT_EQ(State().GetBackpackStatus(), 0);
     drill::Crash(player);
     player.Tap("Respawn");
@@ -133,7 +131,8 @@ TEST_F(MissionDisplayTest, WithoutABackpackAnEmptyTankEndsTheRunAndTheNextStarts
 
 TEST_F(MissionDisplayTest, AnAttemptAllowsTwoJerrycans) {
     State().BackpackChange();
-    Begin({.length = 3600});
+    State().AddResource("jerrycan", 3);
+    BeginDrill({.length = 3600});
     const float cans = State().GetPlayerResource("jerrycan");
     for (int use = 0; use < 2; ++use) {
         RunDry();
@@ -149,7 +148,7 @@ TEST_F(MissionDisplayTest, AnAttemptAllowsTwoJerrycans) {
 }
 
 TEST_F(MissionDisplayTest, StoppingOneOverlayLeavesTheOthersRunning) {
-    Begin();
+    BeginDrill();
     Overlays().TopMessaging("Target ahead");
     Overlays().StopOutOfFuel();
     Overlays().StartOutOfFuel();
@@ -163,8 +162,11 @@ TEST_F(MissionDisplayTest, StoppingOneOverlayLeavesTheOthersRunning) {
 }
 
 TEST_F(MissionDisplayTest, TheToastAddsUpPickupsOfOneKind) {
-    Begin();
-    for (const auto& [id, shown] : {std::pair{"coin", "+2<sprite=0>"}, {"coin", "+4<sprite=0>"}, {"key", "+2<sprite=2>"}, {"nitro", "+2</size> nitro"}}) {
+    BeginDrill();
+    for (const auto& [id, shown] : {std::pair{"coin", "+2<sprite=0>"},
+                                    {"coin", "+4<sprite=0>"},
+                                    {"key", "+2<sprite=2>"},
+                                    {"nitro", "+2</size> nitro"}}) {
         Overlays().ShowCheckpoint(id, 2, false);
         player.Wait(2.5f);
         EXPECT_TRUE(Player::Sees(shown)) << shown;
@@ -191,7 +193,7 @@ TEST_F(MissionDisplayTest, TheBriefTurnsItsPagesAndSurvivesAnEmptyStory) {
 
 TEST_F(MissionDisplayTest, ThePauseStoresItsSettingsAndLeavesForTheBasecamp) {
     Scenes().Register("BaseCamp", [] {});
-    Begin();
+    BeginDrill();
     player.Tap("Pause");
     player.Slide("Quality", 0.02f);
     player.Slide("FrameRate", 0.75f);

@@ -64,7 +64,8 @@ void TourVictory(Tourist& tourist) {
 void TourEmptyTank(Tourist& tourist) {
     drill::Load({.length = 1800});
     drill::Start(tourist.player);
-    drill::RideUntil(tourist.player, [] { return Player::CanPress("Jerrycan"); }, 90);
+    drill::RideUntil(
+        tourist.player, [] { return Player::CanPress("Jerrycan"); }, 90);
     tourist.See("out-of-fuel", 0.3f);
     tourist.See("failed", 6);
 }
@@ -72,7 +73,8 @@ void TourEmptyTank(Tourist& tourist) {
 }  // namespace
 
 bool TourMission(Session& session) {
-    drill::Load({.length = 300, .features = R"({"tutorial": 30, "text": "tutoRacing_avoidBackPush"}, {"coin": 50, "count": 3})"});
+    drill::Load({.length = 300,
+                 .features = R"({"tutorial": 30, "text": "tutoRacing_avoidBackPush"}, {"coin": 50, "count": 3})"});
     Tourist tourist{session};
     TourRide(tourist);
     TourCrashes(tourist);

@@ -57,7 +57,7 @@ MissionDisplay AddMissionDisplay(const MissionWiring& wiring) {
     AddRideControls(hud, display.uiManager);
     AddRaceProgress(hud, display.uiManager);
     // The notices concern the ride, so they go when the controls do.
-AddNotices(*display.uiManager._holderControlButtons, display.overlays);
+    AddNotices(*display.uiManager._holderControlButtons, display.overlays);
 
     Object& menus = Screen("MissionMenus");
     AddCinematicBands(menus, display.uiManager);

@@ -12,7 +12,9 @@ namespace {
 
 constexpr Anchor Hanging = Top.WithPivot(0.5f, 0.5f);
 
-AudioSource& FlatSound(UiManagerOnCanvas& overlays, const char* path) { return AddSound(overlays.Owner(), path, {.spatial = false}); }
+AudioSource& FlatSound(UiManagerOnCanvas& overlays, const char* path) {
+    return AddSound(overlays.Owner(), path, {.spatial = false});
+}
 
 /// Moves the place of a notice, whose own position the game animates, down by `drop`.
 Object& Lowered(Object& screen, const char* name, float drop) {
@@ -33,7 +35,7 @@ void AddBanner(Object& screen, UiManagerOnCanvas& overlays) {
 
 void AddToast(Object& screen, UiManagerOnCanvas& overlays) {
     constexpr Vec2 ToastSize{560, 72};
-Object& place = Lowered(screen, "ToastPlace", 76);
+    Object& place = Lowered(screen, "ToastPlace", 76);
     overlays._specialPickupImg = Picture(place, {.name = "Flash",
                                                  .anchor = Hanging,
                                                  .at = overlays._checkpointPositionEnd,
@@ -45,10 +47,15 @@ Object& place = Lowered(screen, "ToastPlace", 76);
                                      .SetActive(false);
     overlays._checkPoint = Group(place, {.name = "Toast", .anchor = Hanging, .size = ToastSize}).SetActive(false);
     for (const bool right : {false, true}) {
- const Color shade = Night.WithAlpha(0.62f);
- Fade(*overlays._checkPoint, {.name = "Shade", .anchor = right ? RightEdge : LeftEdge, .size = {ToastSize.x / 2, 0}, .from = right ? shade : shade.WithAlpha(0), .to = right ? shade.WithAlpha(0) : shade, .sideways = true});
-}
-overlays._checkPointTf =
+        const Color shade = Night.WithAlpha(0.62f);
+        Fade(*overlays._checkPoint, {.name = "Shade",
+                                     .anchor = right ? RightEdge : LeftEdge,
+                                     .size = {ToastSize.x / 2, 0},
+                                     .from = right ? shade : shade.WithAlpha(0),
+                                     .to = right ? shade.WithAlpha(0) : shade,
+                                     .sideways = true});
+    }
+    overlays._checkPointTf =
         Text(*overlays._checkPoint, {.style = Title, .fontSize = 40, .color = White, .shadow = true});
     overlays._specialPickupAs = FlatSound(overlays, "Sounds/Pickup_gem");
 }

@@ -81,7 +81,8 @@ void AddGrade(Object& emblem, ScoreAndReward& results) {
 Object& NextMissionNotice(Object& emblem, const char* name, const char* icon, Color color, Ref<Label>& text) {
     Object& notice = Panel(emblem, {.name = name, .at = {FlankX, 0}, .size = FlankSize, .look = PanelLook::Well});
     Icon(notice, {.anchor = Top, .at = {0, -Padding}, .size = Vec2(44), .icon = icon, .color = color});
-    text = Text(notice, {.anchor = BottomEdge, .at = {0, Gap}, .size = {-Padding, TouchSize}, .fontSize = 20, .color = color});
+    text = Text(notice,
+                {.anchor = BottomEdge, .at = {0, Gap}, .size = {-Padding, TouchSize}, .fontSize = 20, .color = color});
     return notice.SetActive(false);
 }
 
@@ -94,7 +95,7 @@ void AddNextMission(Object& emblem, KQ::UiManagerOnCanvas& overlays) {
 void AddOffer(Object& emblem, ScoreAndReward& results) {
     Object& offer = Panel(emblem, {.name = "Offer", .at = {FlankX - 12, 0}, .size = {200, 232}, .accent = Gold});
     offer.Get<Plate>()->_from.a = offer.Get<Plate>()->_to.a = 1;
-results._rewardPopup = offer;
+    results._rewardPopup = offer;
     results._rewardTf = Text(offer, {.at = {0, 4 * Gap}, .size = {-2 * Padding, -13 * Gap}, .style = Small});
     engine::Button& claim = Button(
         offer, {.name = "ExtraReward", .anchor = BottomEdge, .at = {0, Padding}, .size = {-2 * Padding, TouchSize}},
@@ -192,8 +193,6 @@ void AddFooter(Object& sheet, ScoreAndReward& results) {
             .textKey = "ui_continue",
             .key = Key::Enter},
            Call(ui, &KQ::UiManager::ReturnBaseCamp));
-
-    
 }
 
 /// Its labels start to either side, and meet in the middle.
@@ -209,7 +208,7 @@ void BuildScoreRow(Object& row) {
 void AddResults(Object& screen, ScoreAndReward& results) {
     Object& backdrop = Backdrop(screen, "Results", 0.8f).SetActive(false);
     Fade(backdrop, {.name = "Tint", .from = Navy.WithAlpha(0.85f), .to = Night.WithAlpha(0.5f)});
-results._victoryScreen = results._uiManager->_victoryScreen = backdrop;
+    results._victoryScreen = results._uiManager->_victoryScreen = backdrop;
     Object& sheet = Group(backdrop, {.name = "Sheet", .anchor = Centre, .size = {SheetWidth, Canvas::Height}});
 
     Object& emblem = Group(sheet, {.name = "Emblem", .anchor = Top, .at = {0, -300}});
@@ -218,7 +217,7 @@ results._victoryScreen = results._uiManager->_victoryScreen = backdrop;
     AddStars(emblem, results);
     AddGrade(emblem, results);
     AddNextMission(emblem, *results._uiManagerOnCanvas);
-AddOffer(emblem, results);
+    AddOffer(emblem, results);
     results._tfTitle = Text(
         sheet,
         {.name = "Title", .anchor = TopEdge, .at = {0, -Padding}, .size = {0, 88}, .style = Figure, .fontSize = 24});

@@ -67,12 +67,13 @@ void AddFireButton(Object& holder, UiManager& ui) {
     ui._reloadWait = Picture(pad, {.name = "Reload", .sprite = "ring", .color = Amber});
     ui._reloadWait->_fillDirection = FillDirection::Clockwise;
     Object& ring = ui._reloadWait->Owner().SetActive(false);
-    ui._uiManagerOnCanvas->_reloadingTf = Text(ring, {.anchor = Top.WithPivot(0.5f, 0),
-                                                      .at = {-3 * Gap, 6 * Gap},
-                                                      .size = {176, 30},
-                                                      .style = Small,
-                                                      .color = Amber,
-                                                      .shadow = true});
+    Object& notice = Panel(ring, {.name = "Reloading",
+                                  .anchor = TopRight.WithPivot(1, 0),
+                                  .at = {4, 6 * Gap},
+                                  .size = {168, 32},
+                                  .look = PanelLook::Glass,
+                                  .accent = Amber});
+    ui._uiManagerOnCanvas->_reloadingTf = Text(notice, {.size = {-Padding, 0}, .fontSize = 20, .color = Amber});
 }
 
 /// Speed at the left; hit points, fuel and boost at the right.
@@ -94,7 +95,8 @@ void AddDashboard(Object& holder, UiManager& ui) {
                      .at = {4, -26},
                      .size = {SpeedWidth, 20},
                      .textKey = "ui_speedUnit",
-                     .style = Tag, .color = Cyan});
+                     .style = Tag,
+                     .color = Cyan});
 
     Object& bars = Group(
         dashboard,

@@ -143,8 +143,8 @@ void AddCrashScreen(Object& screen, UiManager& ui) {
 }
 
 void AddVictoryBanner(Object& screen, UiManager& ui) {
-    Object& banner =
-        Group(screen, {.name = "MissionComplete", .anchor = Across, .at = {0, -156}, .size = {0, 176}}).SetActive(false);
+    Object& banner = Group(screen, {.name = "MissionComplete", .anchor = Across, .at = {0, -156}, .size = {0, 176}})
+                         .SetActive(false);
     ui._missionCompleteHolder = banner;
     Object& ground = Group(banner, {.name = "Ground"});
     ground.Add<CanvasGroup>()._alpha = 0.72f;

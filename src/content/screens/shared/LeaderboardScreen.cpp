@@ -77,7 +77,8 @@ void BuildLeaderboards(Object& screen) {
         AddScore(head, rank, "<size=18>#" + std::to_string(rank + 1), Muted);
 
     // The mission just ridden comes first, then the campaign in its order.
-    Object& list = ScrollColumn(popup.body, {.at = {0, -HeadHeight / 2}, .size = {2 * Padding, -HeadHeight}, .padding = {Padding, 0}});
+    Object& list = ScrollColumn(
+        popup.body, {.at = {0, -HeadHeight / 2}, .size = {2 * Padding, -HeadHeight}, .padding = {Padding, 0}});
     const KQ::GameDatas& catalogue = KQ::GameDatas::Instance();
     for (const bool current : {true, false}) {
         for (const auto& [id, mission] : catalogue.GetMissionList()) {
