@@ -26,6 +26,7 @@ const std::vector<Command>& Commands() {
           {"--crash-at-checkpoints", "Falls off after every checkpoint, and goes on from the respawn", true},
           {"--stars", "Counts as a miss with fewer stars than this"},
           {"--trace", "Logs place and speed four times a second", true},
+          {"--colliders", "Draws the colliders into the screenshots", true},
           {"--shot-every", "Seconds between screenshots"}}},
         {"bench",
          "Rides a mission, drawing every frame uncapped",

@@ -1,4 +1,5 @@
 #include "app/FirstScene.h"
+#include "engine/physics/ColliderOutlines.h"
 #include "playtest/Commands.h"
 #include "playtest/rider/MissionRun.h"
 
@@ -7,6 +8,7 @@ namespace playtest {
 bool Ride(const Options& options, const Arguments& arguments) {
     Session session(options);
     if (arguments.Has("--bike")) GiveBike(arguments.Text("--bike"));
+    engine::ShowColliderOutlines(arguments.Has("--colliders"));
     app::StartMission(arguments.Text("mission"));
 
     MissionRun run(session, {.throttleOnly = arguments.Has("--throttle-only"),
