@@ -4,9 +4,11 @@
 #include <utility>
 
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/Find.h"
 #include "engine/scene/Pools.h"
 #include "engine/scene/Random.h"
 #include "game/bike/Motorcycle_Controller.h"
+#include "game/decor/Breakables.h"
 #include "game/run/SingletonRace.h"
 #include "game/run/UiManager.h"
 
@@ -31,7 +33,10 @@ void BikeHitManager::SetupHp(float v) {
     Race()._uiManager->UpdatePlayerBikeHpFull();
 }
 
-void BikeHitManager::SetupGameWeaponsAndObstacles() {}
+void BikeHitManager::SetupGameWeaponsAndObstacles() {
+    for (const auto& obstacle : FindAllOfType<BrokenElementsMaster>())
+        obstacle->AssignTarget(*this, *_motorcycle_Controller);
+}
 
 void BikeHitManager::ComputeDamages(float d) {
     if (_isDead) return;

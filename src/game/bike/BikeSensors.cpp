@@ -6,6 +6,7 @@
 #include "game/bike/CharacterIk.h"
 #include "game/bike/Motorcycle_Controller.h"
 #include "game/core/Tags.h"
+#include "game/hazards/Floors.h"
 #include "game/run/SingletonRace.h"
 
 namespace KQ {
@@ -17,6 +18,11 @@ void WheelDetection::OnCollisionEnter(const Collision& collision) {
         SetOnGround(true);
     } else if (collision.other.HasTag(tags::KillObject)) {
         Race()._bikeHitManager->ComputeDamages(BikeHitManager::Lethal);
+    } else if (collision.other.HasTag(tags::KillAttraction)) {
+        HoleAttraction& hole = *collision.other.Owner().Get<HoleAttraction>();
+        if (hole.IsTriggered()) return;
+        hole.DisableMeshCollider();
+        Race()._motorcycle_Controller->CrashBikeAttraction();
     }
 }
 

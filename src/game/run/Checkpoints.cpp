@@ -2,6 +2,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "game/bike/Motorcycle_Controller.h"
+#include "game/decor/Alarms.h"
+#include "game/hazards/DangerousWave.h"
 #include "game/run/SingletonRace.h"
 #include "game/run/TimerRace.h"
 #include "game/run/UiManagerOnCanvas.h"
@@ -40,6 +42,8 @@ void CheckpointBorne::OnBikeEnter(Collider&) {
     CheckpointManager::Instance().SetupLastCheckpointPosition(*_checkpointPosition);
     if (const auto overlays = Race()._UiManagerOnCanvas) overlays->ShowCheckpoint();
     _as->Play();
+    if (_dangerousWave) _dangerousWave->StartWave(_dangerousWavePosition);
+    if (_baseAlarm) _baseAlarm->StartAlarm();
 }
 
 void CheckpointBorne::SetPassed(bool passed) {

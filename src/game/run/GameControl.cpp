@@ -1,10 +1,13 @@
 #include "game/run/GameControl.h"
 
+#include "engine/scene/Find.h"
 #include "game/bike/BikeRiderSetup.h"
 #include "game/core/GameSession.h"
 #include "game/core/Startup.h"
+#include "game/decor/Breakables.h"
 #include "game/run/Checkpoints.h"
 #include "game/run/FinishLines.h"
+#include "game/run/MainObjectiveObject.h"
 #include "game/run/PickupItem.h"
 #include "game/run/SingletonRace.h"
 #include "game/run/StartScreen.h"
@@ -39,6 +42,7 @@ void GameControl::Start() {
     GameSession::Instance().AddNewPlay();
     _checkpoints = AmongChildren<CheckpointBorne>(*_checkpointRoot);
     _pickupItems = AmongChildren<PickupItem>(*_pickupRoot);
+    _mainObjectiveObjects = AmongChildren<MainObjectiveObject>(*_mainObjectiveObjectsRoot);
 }
 
 void GameControl::ResetGame(bool resetObjectives) {
@@ -47,6 +51,7 @@ void GameControl::ResetGame(bool resetObjectives) {
     ResetAll(_pickupItems);
     _finalLine->ResetGame();
     ResetAll(_enemyFollowerEngines);
+    for (const auto& obstacle : FindAllOfType<BrokenElementsMaster>()) obstacle->ResetGame();
     ResetAll(_npcVehicles);
     if (resetObjectives) ResetAll(_mainObjectiveObjects);
     Race().ResetGame();

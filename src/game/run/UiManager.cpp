@@ -151,6 +151,8 @@ void UiManager::ReplayRaceAfterVictory() {
 void UiManager::ResetForNewRun() {
     _bikeRiderSetup->ResetGame();
     _scoreAndReward->ResetGame();
+    OnUpActionButton();
+    ShowButtonAction(false, nullptr);
     _gameControl->ResetGame(true);
     _raceCameraDirector->ResetGame();
     _victoryScreen->SetActive(false);

@@ -152,6 +152,8 @@ public:
     void ShowFireButtton(bool show);
     void HideFireButttonDelayed() { ShowFireButtton(false); }
     void ShowButtonAction(bool show, engine::Ref<MainObjectiveObject> mainObjectiveObjectFocused);
+    void OnDownActionButton();
+    void OnUpActionButton();
 
     // Gauges, each from 0 for empty to 1 for full: UiManagerGauges.cpp
 

@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Motion.h"
 #include "game/bike/Motorcycle_Controller.h"
+#include "game/run/MainObjectiveObject.h"
 #include "game/run/UiManager.h"
 
 namespace KQ {
@@ -41,6 +42,14 @@ void UiManager::ShowButtonAction(bool show, Ref<MainObjectiveObject> mainObjecti
     _mainObjectiveObjectFocused = mainObjectiveObjectFocused;
     _buttonAction->SetActive(show);
     if (show) tween::Pop(*_buttonAction, 1.3f, 0.6f);
+}
+
+void UiManager::OnDownActionButton() {
+    if (_mainObjectiveObjectFocused) _mainObjectiveObjectFocused->ActionButtonDown();
+}
+
+void UiManager::OnUpActionButton() {
+    if (_mainObjectiveObjectFocused) _mainObjectiveObjectFocused->ActionButtonUp();
 }
 
 }  // namespace KQ

@@ -40,6 +40,7 @@ void UiManager::ReplayRaceFromMapEditor() {
 void UiManager::Respawn(const std::function<void()>& spawn) {
     if (_outOfFuel) return ReplayRaceAfterVictory();
     _timerRace->ResetToCheckpointTime();
+    ShowButtonAction(false, nullptr);  // a bike that is replaced never leaves its station
     _gameControl->ResetGame(false);
     _raceCameraDirector->ResetGame();
     ShowCrashScreen(false, "");

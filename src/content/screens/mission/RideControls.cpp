@@ -31,7 +31,8 @@ void AddPads(Object& holder, UiManager& ui) {
     }
     ui._buttonAction =
         HoldButton(holder,
-                   {"Action", BottomRight.WithPivot(0.5f, 0.5f), {-76, 356}, Vec2(104), "action", Green, Key::E})
+                   {"Action", BottomRight.WithPivot(0.5f, 0.5f), {-76, 356}, Vec2(104), "action", Green, Key::E},
+                   [ui = Ref(ui)](bool down) { down ? ui->OnDownActionButton() : ui->OnUpActionButton(); })
             .Owner()
             .SetActive(false);
 }
