@@ -35,6 +35,12 @@ void UiManager::Start() {
     _missionCompleteTf2->_text = _missionCompleteTf2_shadow->_text = Tr("COMPLETE");
 }
 
+/// Neither a pause nor slow motion outlasts the mission.
+void UiManager::OnDestroy() {
+    ResumeGame();
+    SlowUp(1);
+}
+
 void UiManager::ResetGame() {
     ShowStartRaceButton(true);
     ShowRaceControl(false);
@@ -172,10 +178,11 @@ void UiManager::CancelRunSteps() {
 void UiManager::ReturnBaseCamp() {
     Pools::DestroyAll();
     CheckpointManager::Instance().Owner().Destroy();
-    SlowUp(1);
     _loadingScreen->SetActive(true);
     _loadingScreenTf->_text = Tr("pleaseWait");
     _navigationInterface->OpenBase();
+    // Until the scene goes, the bike must not reach a post, which would bring the checkpoint manager back.
+    SlowUp(0);
     _soundManager->Click();
     _soundManager->SwapPage();
 }

@@ -186,6 +186,7 @@ public:
 private:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
     void ResetGame();
     void Countdown();

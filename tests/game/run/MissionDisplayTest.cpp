@@ -1,6 +1,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
 #include "game/run/Checkpoints.h"
 #include "game/run/MissionBriefPanel.h"
@@ -205,7 +206,10 @@ TEST_F(MissionDisplayTest, ThePauseStoresItsSettingsAndLeavesForTheBasecamp) {
 
     player.Tap("Leave");
     ASSERT_TRUE(player.WaitUntil([] { return Scenes().CurrentScene() == "BaseCamp"; }, 5));
+    player.Wait(0.1f);
     EXPECT_FALSE(FindOfType<CheckpointManager>());
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(AudioListener::IsPaused());
 }
 
 }  // namespace

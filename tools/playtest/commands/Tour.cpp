@@ -28,7 +28,7 @@ bool TourStart(Session& session) {
 
 bool Tour(const Options& options, const Arguments& /*arguments*/) {
     bool clean = true;
-    for (const auto leg : {TourStart, TourMission}) {
+    for (const auto leg : {TourStart, TourMission, TourEmptyTank}) {
         Session session(options);
         clean &= leg(session);
     }

@@ -61,15 +61,6 @@ void TourVictory(Tourist& tourist) {
     tourist.Visit("leaderboards", "Leaderboard", "Close");
 }
 
-void TourEmptyTank(Tourist& tourist) {
-    drill::Load({.length = 1800});
-    drill::Start(tourist.player);
-    drill::RideUntil(
-        tourist.player, [] { return Player::CanPress("Jerrycan"); }, 90);
-    tourist.See("out-of-fuel", 0.3f);
-    tourist.See("failed", 6);
-}
-
 }  // namespace
 
 bool TourMission(Session& session) {
@@ -79,7 +70,17 @@ bool TourMission(Session& session) {
     TourRide(tourist);
     TourCrashes(tourist);
     TourVictory(tourist);
-    TourEmptyTank(tourist);
+    return tourist.clean;
+}
+
+bool TourEmptyTank(Session& session) {
+    Tourist tourist{session};
+    drill::Load({.length = 1800});
+    drill::Start(tourist.player);
+    drill::RideUntil(
+        tourist.player, [] { return Player::CanPress("Jerrycan"); }, 90);
+    tourist.See("out-of-fuel", 0.3f);
+    tourist.See("failed", 6);
     return tourist.clean;
 }
 

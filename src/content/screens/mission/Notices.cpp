@@ -61,10 +61,14 @@ void AddToast(Object& screen, UiManagerOnCanvas& overlays) {
 }
 
 void AddOutOfFuel(Object& screen, UiManagerOnCanvas& overlays) {
-    // The label pulses to nearly nothing, so it gets a steady plate of its own.
-    Object& warning =
-        Panel(screen, {.name = "OutOfFuel", .at = {0, 64}, .size = {360, 184}, .look = PanelLook::Glass, .accent = Red})
-            .SetActive(false);
+    // The label pulses to nearly nothing, so it gets a steady plate. Both stand high: the bike is still rolling.
+    Object& warning = Panel(screen, {.name = "OutOfFuel",
+                                     .anchor = Top,
+                                     .at = {-188, -128},
+                                     .size = {320, 144},
+                                     .look = PanelLook::Glass,
+                                     .accent = Red})
+                          .SetActive(false);
     warning.Get<Plate>()->_from = Red.Shaded(0.6f).WithAlpha(0.9f);
     warning.Get<Plate>()->_to = Night.WithAlpha(0.9f);
     Label& text = warning.Add<Label>();
@@ -74,9 +78,9 @@ void AddOutOfFuel(Object& screen, UiManagerOnCanvas& overlays) {
 
     engine::Button& use = Button(warning,
                                  {.name = "Jerrycan",
-                                  .anchor = Bottom.WithPivot(0.5f, 0.5f),
-                                  .at = {0, -44},
-                                  .size = {360, 72},
+                                  .anchor = Right.WithPivot(0.5f, 0.5f),
+                                  .at = {204, 0},
+                                  .size = {376, 80},
                                   .look = ButtonLook::Main,
                                   .icon = "fuel",
                                   .key = Key::Enter},
