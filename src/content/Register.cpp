@@ -3,6 +3,7 @@
 #include "content/levels/LevelBuilder.h"
 #include "content/models/figure/Figure.h"
 #include "content/screens/StartScreens.h"
+#include "content/screens/basecamp/BaseCampScene.h"
 #include "content/screens/mission/MissionDisplay.h"
 #include "content/screens/shared/ServiceScreens.h"
 #include "content/sounds/Sounds.h"
@@ -17,6 +18,7 @@ void RegisterAll() {
     // One line for each family.
     RegisterSounds();
     RegisterStartScreens();
+    RegisterBaseCamp();
     RegisterMissionDisplay();
     RegisterVideoReel();
     RegisterLeaderboardScreen();

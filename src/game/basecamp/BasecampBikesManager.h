@@ -16,8 +16,8 @@ public:
     static constexpr const char* PaintCategory = "paint";
     static constexpr int SuspensionSettings = 5;
 
-    std::vector<engine::Ref<engine::Object>> _shownIfOwned;     ///< the play button, the green circle
-    std::vector<engine::Ref<engine::Object>> _shownIfNotOwned;  ///< the container, the red circle
+    std::vector<engine::Ref<engine::Object>> _shownIfOwned;      ///< the play button, the green circle
+    std::vector<engine::Ref<engine::Object>> _shownIfNotOwned;   ///< the container, the red circle
     engine::Ref<engine::ParticleSystem> _bikeExplosionParticle;  ///< as an owned bike arrives
     engine::Ref<engine::ParticleSystem> _upgradeExplosionParticle;
 

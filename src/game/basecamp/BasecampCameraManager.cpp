@@ -39,8 +39,9 @@ void BasecampCameraManager::FlyTo(const Pose& pose) {
 
 void BasecampCameraManager::ChangeField(float field) {
     tween::Kill(*_camScript);
-    tween::Float(*_camScript, _camScript->_fieldOfView, field, 1, [this](float v) { UpdateField(v); })
-        .SetEase(Ease::InOutQuad);
+    tween::Float(*_camScript, _camScript->_fieldOfView, field, 1, [this](float v) {
+        UpdateField(v);
+    }).SetEase(Ease::InOutQuad);
 }
 
 void BasecampCameraManager::UpdateField(float v) {

@@ -39,7 +39,8 @@ protected:
         int level = 0;
     };
 
-    UpgradeScreen(const Traits& traits, std::vector<std::string> parts) : ItemScreen(traits), _parts(std::move(parts)) {}
+    UpgradeScreen(const Traits& traits, std::vector<std::string> parts)
+        : ItemScreen(traits), _parts(std::move(parts)) {}
 
     /// Whether selecting `id` has to load its model.
     bool NeedsModel(const std::string& id);
