@@ -87,7 +87,8 @@ std::vector<Exhibit> VehiclePaintExhibits() {
     for (const std::string& id : FirstOfEachCategory()) {
         for (int rank = 0; rank < KQ::GameDatas::PaintsPerBike; ++rank) {
             const std::string paint = fmt::format("paint_{}_{}", id, rank);
-            exhibits.push_back(Vehicle(id, {}, [=](Object&, const auto& look) { (void)look; }));
+            exhibits.push_back(
+                Vehicle(id, {}, [=](Object&, const auto& look) { look.paintSlots.ChangeBikeColor(paint); }));
         }
         exhibits.push_back(Vehicle(id, {}, Scatter));
     }

@@ -26,12 +26,13 @@ struct Meshes {
 };
 
 Design DesignOf(const std::string& bikeId) {
-    for (const auto category : {CrossBikes}) {
+    for (const auto category : {CrossBikes, SuperMotards, Enduros, ElectricBikes, TrialBikes, Roadsters, SpeedBikes,
+                                Quads, JetSkis, Snowmobiles, HoverBikes}) {
         for (const Design& design : category()) {
             if (design.id == bikeId) return design;
         }
     }
-    return CrossBikes().front();
+    Fail("the vehicle \"{}\" has no model: add it to its category", bikeId);
 }
 
 /// Null for a part that the vehicle lacks.

@@ -65,9 +65,9 @@ void Tail(Draft& draft, const Style& style) {
            {-0.27f, 0.7f},
            {-0.15f, 0.79f}},
           Trim);
-    Decal(draft.tail, flank, {{-0.27f, 0.86f}, {-0.34f, 0.87f}, {-0.44f, 0.76f}, {-0.37f, 0.75f}}, Body)
-        .Repeat(2, {-0.11f, 0.025f, 0});
-    TailLamp(draft, {-0.99f, tip - 0.075f}, 0.08f);
+    Decals(draft.tail, flank, {{-0.27f, 0.86f}, {-0.34f, 0.87f}, {-0.44f, 0.76f}, {-0.37f, 0.75f}}, 2, {-0.11f, 0.025f},
+           Body);
+    TailLamp(draft, {-1.02f, tip - 0.048f}, 0.08f);
 }
 
 void Front(Draft& draft, const Style& style) {

@@ -31,8 +31,8 @@ Piece& Hull(MeshBuilder& mesh, const HullShape& shape) {
     return mesh.Loft(loft);
 }
 
-Piece& Striped(Piece& hull, float width, Surface material) {
-    return hull.Paint(material, [=](Vec3 at, Vec3 normal) { return normal.y > 0.3f && std::abs(at.z) < width / 2; });
+Piece& Striped(Piece& hull, Surface material) {
+    return hull.Paint(material, [](Vec3, Vec3 normal) { return std::abs(normal.z) < 0.3f * normal.y; });
 }
 
 Piece& Panel(MeshBuilder& mesh, const Flank& flank, const Outline& outline, Surface material) {
@@ -52,6 +52,13 @@ Piece& Decal(MeshBuilder& mesh, const Flank& flank, const Outline& outline, Surf
     for (const Vec2 corner : outline) corners.emplace_back(corner, DecalLift);
     if (SignedArea(outline) < 0) std::ranges::reverse(corners);
     return OnFlanks(mesh.Polygon(corners, material), flank);
+}
+
+void Decals(MeshBuilder& mesh, const Flank& flank, Outline outline, int count, Vec2 step, Surface material) {
+    for (int i = 0; i < count; ++i) {
+        Decal(mesh, flank, outline, material);
+        for (Vec2& corner : outline) corner += step;
+    }
 }
 
 Piece& Block(MeshBuilder& mesh, const Flank& flank, const Outline& outline, Surface material, float bevel) {
@@ -84,6 +91,42 @@ Piece& Windscreen(MeshBuilder& mesh, Vec2 foot, Vec2 top, float width, Surface m
         return Vec3(spine - Vec2(0.42f, 0.06f + 0.18f * v) * (bow * width), across * width * (0.5f - 0.1f * v));
     };
     return mesh.Grid({.point = point, .material = material, .columns = 6, .rows = 2}).TwoSided();
+}
+
+void SportTail(Draft& draft, Vec2 tip, float bulk) {
+    const float hump = std::max(tip.y - 0.06f, 1.f) + bulk * 0.5f;
+    const Vec2 waist = Lerp(Vec2(-0.56f, hump), tip, 0.55f);
+    Saddle(draft,
+           {{-0.08f, 0.84f, 0.94f, 0.18f},
+            {-0.24f, 0.82f, 0.91f, 0.29f},
+            {-0.42f, 0.85f, 0.94f, 0.28f},
+            {-0.5f, 0.9f, hump - 0.02f, 0.2f}},
+           Vinyl, -0.22f);
+    Hull(draft.tail, {.stations = {{-0.1f, 0.68f, 0.86f, 0.22f},
+                                   {-0.42f, 0.76f, 0.9f, 0.31f},
+                                   {-0.56f, 0.81f - bulk * 0.3f, hump, 0.3f},
+                                   {waist.x, waist.y - 0.14f - bulk * 0.7f, waist.y + 0.02f, 0.22f},
+                                   {tip.x, tip.y - 0.04f, tip.y, 0.09f}},
+                      .square = 0.5f})
+        .Paint(Trim, [](Vec3 at, Vec3 normal) { return at.x < -0.56f && normal.y > 0.35f; })
+        .Paint(Plastic, [](Vec3, Vec3 normal) { return normal.y < -0.75f; });
+    TailLamp(draft, tip - Vec2(0, 0.025f));
+}
+
+void BellyPan(Draft& draft) {
+    const Flank flank{{0, 0.3f, 0.2f}, {0, 0.15f}};
+    Block(draft.body, flank, {{0.43f, 0.19f}, {0.38f, 0.42f}, {0.2f, 0.33f}, {-0.18f, 0.28f}, {-0.1f, 0.2f}}, Body);
+    Decal(draft.body, flank, {{0.37f, 0.27f}, {0.355f, 0.35f}, {0, 0.255f}});
+}
+
+void PlateHanger(Draft& draft, Vec2 root) {
+    const Vec3 end(root + Vec2(-0.26f, -0.1f), 0);
+    draft.tail.Beam({.from = {root, 0}, .to = end, .size = {0.06f, 0.03f}, .material = Plastic});
+    draft.tail.Box({.at = end - Vec3(0.025f, 0.04f, 0),
+                    .size = {0.012f, 0.13f, 0.17f},
+                    .turn = {0, 0, -28},
+                    .material = Rgb(0xe8e4d0)});
+    draft.tail.Box({.at = end + Vec3(0.04f, 0.02f, 0), .size = {0.03f, 0.025f, 0.24f}, .material = AmberLight});
 }
 
 Piece& RoundLamp(MeshBuilder& mesh, Vec3 at, float radius, Surface shell) {

@@ -21,7 +21,7 @@ struct HullShape {
 /// A solid on the centre line: tanks, tails, noses, beaks.
 Piece& Hull(MeshBuilder& mesh, const HullShape& shape);
 /// Paints a band along the top of a hull.
-Piece& Striped(Piece& hull, float width, Surface material = Trim);
+Piece& Striped(Piece& hull, Surface material = Trim);
 
 /// The plane that a side panel lies in.
 struct Flank {
@@ -35,6 +35,8 @@ struct Flank {
 Piece& Panel(MeshBuilder& mesh, const Flank& flank, const Outline& outline, Surface material = Body);
 /// Graphics, a vent or a light strip on the panels of the same flank.
 Piece& Decal(MeshBuilder& mesh, const Flank& flank, const Outline& outline, Surface material = Trim);
+/// A row of `count` decals, each `step` from the last.
+void Decals(MeshBuilder& mesh, const Flank& flank, Outline outline, int count, Vec2 step, Surface material = Trim);
 /// A side view filled from one flank to the other.
 Piece& Block(MeshBuilder& mesh, const Flank& flank, const Outline& outline, Surface material, float bevel = 0.02f);
 
@@ -44,6 +46,12 @@ Piece& Mudguard(MeshBuilder& mesh, Vec3 axle, Vec2 arc, float width, Surface mat
 Piece& Saddle(Draft& draft, const std::vector<Station>& stations, Surface material = Vinyl, float riderX = -0.2f);
 /// A curved sheet that rises from the middle of its foot to the middle of its top edge.
 Piece& Windscreen(MeshBuilder& mesh, Vec2 foot, Vec2 top, float width, Surface material = Glass);
+
+/// A single seat in a cowl that sweeps up to `tip`, where the tail lamp is. `bulk` deepens it.
+void SportTail(Draft& draft, Vec2 tip, float bulk = 0);
+void BellyPan(Draft& draft);
+/// The number plate on its stalk, with indicators.
+void PlateHanger(Draft& draft, Vec2 root);
 
 Piece& RoundLamp(MeshBuilder& mesh, Vec3 at, float radius, Surface shell = Gunmetal);
 void TailLamp(Draft& draft, Vec2 at, float width = 0.1f);

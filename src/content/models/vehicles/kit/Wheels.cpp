@@ -20,7 +20,7 @@ float LugHeight(Tread tread) {
 /// The rubber stays dark, so that it reads as a tyre in every paint; the paint colours a ring on its wall.
 void Tyre(MeshBuilder& mesh, Tread tread, const TyreSize& size) {
     const float crown = WheelRadius - LugHeight(tread), half = size.width / 2, ring = size.rim + 0.024f;
-    const float shoulder = Lerp(ring, crown, 0.55f);
+    const float shoulder = crown - 0.03f;
     const Outline profile{{size.rim, -half * 0.7f}, {ring, -half * 0.95f},  {shoulder, -half},
                           {crown, -half * 0.45f},   {crown, half * 0.45f},  {shoulder, half},
                           {ring, half * 0.95f},     {size.rim, half * 0.7f}};
@@ -31,7 +31,7 @@ void Tyre(MeshBuilder& mesh, Tread tread, const TyreSize& size) {
 
 /// Two staggered rows, which show on the outline and from the side.
 void Lugs(MeshBuilder& mesh, Tread tread, const TyreSize& size, int count) {
-    const float height = LugHeight(tread) + 0.034f, length = (tread == Tread::Knobs ? 0.85f : 1.5f) / count;
+    const float height = LugHeight(tread) + 0.042f, length = (tread == Tread::Knobs ? 0.85f : 1.5f) / count;
     for (const float side : {-1.f, 1.f}) {
         mesh.Box({.at = {0, WheelRadius - height / 2, side * size.width * 0.27f},
                   .size = {length, height, size.width * 0.52f},
