@@ -173,6 +173,10 @@ MeshPtr GhostRider(const VehicleLook& look) {
 }  // namespace
 
 void RegisterVehicles() {
+    Resources<Material>::Register("Ghost_Shader", [] {
+        return MakeMaterial({.color = BoostBlue.WithAlpha(0.45f), .shading = Shading::Hologram});
+    });
+    RegisterTemplate("GhostPrefab", [](Object& ghost) { AddMesh(ghost, GhostRider({})); });
     for (const std::string& id : GameDatas::BikeIds()) {
         RegisterTemplate("Bikes/" + id, [id](Object& root) { BuildVehicle(root, id); });
     }
@@ -184,7 +188,7 @@ Object& AddGhost(Object& parent) {
     Object& model = ghost.CreateChild("Model", {0, 0, 0.9f});
     AddMesh(model, GhostRider(DressVehicle(GameSession::Instance().GetCurrentBikeId(), CreateVehicleParts(model))));
 
-    const MaterialPtr hologram = MakeMaterial({.color = BoostBlue.WithAlpha(0.45f), .shading = Shading::Hologram});
+    const MaterialPtr hologram = Resources<Material>::Load("Ghost_Shader");
     for (const Ref<MeshRenderer>& renderer : ghost.GetAllInChildren<MeshRenderer>(Include::Inactive)) {
         renderer->_materials.assign(renderer->GetMesh()->slots.size(), hologram);
         renderer->_castsShadow = false;

@@ -43,6 +43,10 @@ void IgnoreLayerCollision(Layer a, Layer b, bool ignore) {
     GetSystem<bullet::Simulation>().SetIgnored(a, b, ignore);
 }
 
+void IgnoreCollision(const Collider& a, const Collider& b) {
+    GetSystem<bullet::Simulation>().IgnorePair(a.InstanceId(), b.InstanceId());
+}
+
 std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance, QueryFilter filter) {
     return SphereCast(origin, 0, direction, maxDistance, filter);
 }

@@ -28,6 +28,8 @@ inline constexpr Vec3 Gravity{0, -12, 0};
 
 /// Colliders of these two layers neither collide nor report each other.
 void IgnoreLayerCollision(Layer a, Layer b, bool ignore = true);
+/// The same for two single colliders, for good.
+void IgnoreCollision(const Collider& a, const Collider& b);
 
 /// Each gives the nearest hit. A collider that holds the start point is not hit.
 std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance, QueryFilter filter = {});

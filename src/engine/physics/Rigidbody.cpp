@@ -84,6 +84,11 @@ Vec3 Rigidbody::AngularVelocity() const {
     return FromBullet(_native->native.getAngularVelocity());
 }
 
+Vec3 Rigidbody::VelocityAt(Vec3 point) const {
+    const btRigidBody& body = _native->native;
+    return FromBullet(body.getVelocityInLocalPoint(ToBullet(point) - body.getCenterOfMassPosition()));
+}
+
 void Rigidbody::SetVelocity(Vec3 velocity) {
     if (IsKinematic()) return;
     _native->native.setLinearVelocity(ToBullet(velocity));
@@ -94,6 +99,11 @@ void Rigidbody::SetAngularVelocity(Vec3 velocity) {
     if (IsKinematic()) return;
     _native->native.setAngularVelocity(ToBullet(velocity));
     _native->native.activate();
+}
+
+void Rigidbody::Turn(Quat rotation) {
+    GetSystem<Simulation>().Refresh();
+    Owner().SetWorldPose(_native->CurrentPose() * Pose{.rotation = rotation});
 }
 
 void Rigidbody::Halt() {

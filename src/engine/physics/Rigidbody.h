@@ -81,10 +81,14 @@ public:
     Vec3 Velocity() const;
     /// Radians a second, about the world's axes.
     Vec3 AngularVelocity() const;
+    /// Of the body's material at a place in the world.
+    Vec3 VelocityAt(Vec3 point) const;
     float Speed() const { return glm::length(Velocity()); }
     /// Velocities and forces have no effect on a kinematic body.
     void SetVelocity(Vec3 velocity);
     void SetAngularVelocity(Vec3 velocity);
+    /// Turns it about its own axes. Unlike a write to the transform between steps, this loses none of its travel.
+    void Turn(Quat rotation);
     /// Zeroes both velocities.
     void Halt();
     bool IsSleeping() const;

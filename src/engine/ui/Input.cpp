@@ -46,6 +46,10 @@ float Wheel() {
     return Router().Wheel();
 }
 
+bool IsHeld(Key key) {
+    return Router().IsHeld(key);
+}
+
 bool KeysInUse() {
     return Router().KeysInUse();
 }

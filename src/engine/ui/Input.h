@@ -34,4 +34,7 @@ float Wheel();
 /// True from a key press until the next finger or mouse press.
 bool KeysInUse();
 
+/// Whether the key is down, whatever button it presses.
+bool IsHeld(Key key);
+
 }  // namespace engine::Input

@@ -121,6 +121,10 @@ void InputRouter::LetGoOf(Control& control) {
     }
 }
 
+bool InputRouter::IsHeld(Key key) const {
+    return std::ranges::any_of(_pointers, [key](const auto& entry) { return entry.second.key == key; });
+}
+
 std::vector<Input::Touch> InputRouter::Touches() const {
     std::vector<Input::Touch> touches;
     for (const auto& [id, pointer] : _pointers) {

@@ -28,6 +28,7 @@ public:
     void LetGoOf(Control& control);
 
     std::vector<Input::Touch> Touches() const;
+    bool IsHeld(Key key) const;
     float Wheel() const { return _wheel; }
     bool KeysInUse() const { return _keysInUse; }
 

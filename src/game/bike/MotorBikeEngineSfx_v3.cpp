@@ -24,7 +24,6 @@ constexpr float BlipRestSeconds = 10;
 constexpr int LandingsPerSecond = 2;
 constexpr float BoostVolume = 0.9f;
 constexpr float BoostFadeSeconds = 0.5f;
-constexpr int TopGear = 4;
 
 /// A rev clip is left a little before its end, so that the next one takes over without a gap.
 float UsableLength(const AudioSource& source) {
@@ -83,10 +82,7 @@ void MotorBikeEngineSfx_v3::FreeWheel(bool isGrounded, float velocity) {
 }
 
 void MotorBikeEngineSfx_v3::StopAll() {
-    for (const Source& source : {_engine_idle, _engine_upGround, _engine_upAir, _engine_max, _ruptureRpmAs,
-                                 _engine_downLong, _engine_downShort}) {
-        source->Stop();
-    }
+    StopEngine();
     CancelInvoke("PlayRupture");
     _maxReached = false;
 }
@@ -226,12 +222,8 @@ void MotorBikeEngineSfx_v3::PlayHurt() {
     if (const auto cameras = Race()._raceCameraDirector) cameras->ShakeCamFromDamage();
 }
 
-float MotorBikeEngineSfx_v3::GearChangeVelocity(int gear) const {
-    return _velocityMax * static_cast<float>(gear) / (TopGear + 1);
-}
-
 void MotorBikeEngineSfx_v3::CheckGearUp(float velocity) {
-    if (_currentGear > TopGear || velocity <= GearChangeVelocity(_currentGear + 1)) return;
+    if (_currentGear > _gearMax || velocity <= GearChangeVelocity(_currentGear + 1)) return;
     _engine_downLong->Stop();
     _engine_upGround->Play();
 }

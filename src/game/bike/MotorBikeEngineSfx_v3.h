@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/anim/Ease.h"
-#include "engine/audio/AudioSource.h"
+#include "game/bike/EngineSound.h"
 
 namespace KQ {
 
@@ -22,16 +22,10 @@ enum class StateEngineV3 {
 
 /// The sound of a vehicle: an engine made of a few rev clips that are started part-way, bent and played backwards,
 /// and the one-off sounds of landing, braking, boosting and crashing.
-class MotorBikeEngineSfx_v3 : public engine::Component {
+class MotorBikeEngineSfx_v3 : public EngineSound {
 public:
-    using Source = engine::Ref<engine::AudioSource>;
-
-    Source _engine_idle, _engine_upGround, _engine_upAir, _engine_max, _ruptureRpmAs;
-    Source _engine_downLong;  ///< holds rising revs, and is played backwards
-    Source _engine_downShort;
-    Source _crackBones, _landing, _braking, _boost, _boostLoop, _outFuelAs;
-    std::vector<Source> _quickGaz;  ///< throttle blips
-    engine::ClipSet _boosts;
+    Source _braking, _boostLoop, _outFuelAs;
+    std::vector<Source> _quickGaz;                                 ///< throttle blips
     std::map<std::string, engine::ClipSet> _landingClipsByGround;  ///< by the names of GroundTypesSfx
     std::map<std::string, engine::ClipPtr> _brakingClipsByGround;
 
@@ -66,7 +60,6 @@ public:
     void PlayHurt();
 
     // For an engine with one source a gear, which no vehicle has at present.
-    std::vector<Source> _gears;
     void CheckGearUp(float velocity);
     void CheckGearDown(float velocity);
     void CheckGearDownBrake(float velocity);
@@ -90,7 +83,6 @@ private:
     void CoastOnGround();
     void CoastInAir(float velocity);
     void FadeBoost(float from, float to, engine::Ease ease);
-    float GearChangeVelocity(int gear) const;
     void Bog();
     void MaybeBlipThrottle();
     void MaybeGrunt();
@@ -98,9 +90,7 @@ private:
 
     StateEngineV3 _stateEngineV3 = StateEngineV3::IDLE;
     std::string _groundType = "soil";
-    float _velocityMax = 32;
     int _landSfxGranted = 0;  ///< landing sounds in the current second
-    int _currentGear = 0;
     bool _maxReached = false;
     bool _outOfFuel = false;
     bool _crashed = false;

@@ -55,6 +55,7 @@ public:
 
     static inline bool crashed = false;  ///< of the current vehicle
     static inline bool isControllable = true;
+    static inline int score = 0;  ///< kept only by the earlier Checkpoint
 
     void SetupBikeForRace(CharacterIk& characterIk, RiderCharacter& riderCharacter,
                           RaceCameraDirector& raceCameraDirector, UiManager& uiManager, ScoreAndReward& scoreAndReward);

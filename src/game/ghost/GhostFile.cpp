@@ -35,8 +35,10 @@ constexpr int FirstShotId = 4;
 /// Writes the layout, or checks the bytes against it and takes the values out. The layout is thus described only once.
 class Stream {
 public:
-    Stream() = default;
-    explicit Stream(std::string_view bytes) : _bytes(bytes), _isReading(true) {}
+    explicit Stream(std::string_view space) : _space(space) {}
+    Stream(std::string_view space, std::string_view bytes) : _space(space), _bytes(bytes), _isReading(true) {}
+
+    std::string Qualified(std::string_view className) const { return std::string(_space).append(className); }
 
     void Byte(std::uint8_t expected) {
         if (Transfer(expected) != expected) Fail("byte {} is not of a ghost file", _position - 1);
@@ -85,6 +87,7 @@ private:
         return static_cast<T>(bits);
     }
 
+    std::string_view _space;
     std::string _bytes;
     size_t _position = 0;
     bool _isReading = false;
@@ -96,7 +99,7 @@ void Refer(Stream& stream, int id) {
 }
 
 void TypeName(Stream& stream, std::string_view name) {
-    stream.Text(name);
+    stream.Text(stream.Qualified(name));
     stream.Int(LibraryId);
 }
 
@@ -109,7 +112,7 @@ bool BeginObject(Stream& stream, int id, int firstId) {
 }
 
 void DescribeFloats(Stream& stream, std::string_view className, std::initializer_list<std::string_view> members) {
-    stream.Text(className);
+    stream.Text(stream.Qualified(className));
     stream.Texts(members);
     for (size_t i = 0; i < members.size(); ++i) stream.Byte(Primitive);
     for (size_t i = 0; i < members.size(); ++i) stream.Byte(Single);
@@ -117,22 +120,22 @@ void DescribeFloats(Stream& stream, std::string_view className, std::initializer
 }
 
 void DescribeShot(Stream& stream) {
-    stream.Text("KQ.GhostShot");
+    stream.Text(stream.Qualified("GhostShot"));
     stream.Texts({"timeMark", "_posMark", "_rotMark"});
     for (const MemberKind kind : {Primitive, OfClass, OfClass}) stream.Byte(kind);
     stream.Byte(Single);
-    TypeName(stream, "KQ.WB_Vector3");
-    TypeName(stream, "KQ.WB_Quaternion");
+    TypeName(stream, "WB_Vector3");
+    TypeName(stream, "WB_Quaternion");
     stream.Int(LibraryId);
 }
 
 int TransferList(Stream& stream, std::vector<GhostShot>& shots) {
     stream.Byte(SystemClass);
     stream.Int(ListId);
-    stream.Text(fmt::format("System.Collections.Generic.List`1[[KQ.GhostShot, {}]]", Library));
+    stream.Text(fmt::format("System.Collections.Generic.List`1[[{}, {}]]", stream.Qualified("GhostShot"), Library));
     stream.Texts({"_items", "_size", "_version"});
     for (const MemberKind kind : {OfClass, Primitive, Primitive}) stream.Byte(kind);
-    TypeName(stream, "KQ.GhostShot[]");
+    TypeName(stream, "GhostShot[]");
     stream.Byte(Int32);
     stream.Byte(Int32);
     Refer(stream, ArrayId);
@@ -145,7 +148,7 @@ int TransferList(Stream& stream, std::vector<GhostShot>& shots) {
     stream.Int(1);
     stream.Int(count);
     stream.Byte(OfClass);
-    TypeName(stream, "KQ.GhostShot");
+    TypeName(stream, "GhostShot");
     for (int i = 0; i < count; ++i) Refer(stream, FirstShotId + i);
     return count;
 }
@@ -167,12 +170,12 @@ void TransferFile(Stream& stream, std::vector<GhostShot>& shots) {
     }
     for (int i = 0; i < count; ++i) {
         Vec3& p = shots[i].posMark;
-        if (BeginObject(stream, positionId(i), positionId(0))) DescribeFloats(stream, "KQ.WB_Vector3", {"x", "y", "z"});
+        if (BeginObject(stream, positionId(i), positionId(0))) DescribeFloats(stream, "WB_Vector3", {"x", "y", "z"});
         for (float* value : {&p.x, &p.y, &p.z}) stream.Value(*value);
 
         Quat& q = shots[i].rotMark;
         if (BeginObject(stream, positionId(i) + 1, positionId(0) + 1))
-            DescribeFloats(stream, "KQ.WB_Quaternion", {"w", "x", "y", "z"});
+            DescribeFloats(stream, "WB_Quaternion", {"w", "x", "y", "z"});
         for (float* value : {&q.w, &q.x, &q.y, &q.z}) stream.Value(*value);
     }
     stream.Byte(End);
@@ -180,25 +183,25 @@ void TransferFile(Stream& stream, std::vector<GhostShot>& shots) {
 
 }  // namespace
 
-std::string EncodeGhost(const std::vector<GhostShot>& shots) {
-    Stream stream;
+std::string EncodeGhost(const std::vector<GhostShot>& shots, std::string_view space) {
+    Stream stream(space);
     std::vector<GhostShot> written = shots;
     TransferFile(stream, written);
     return stream.Bytes();
 }
 
-std::vector<GhostShot> DecodeGhost(std::string_view bytes) {
-    Stream stream(bytes);
+std::vector<GhostShot> DecodeGhost(std::string_view bytes, std::string_view space) {
+    Stream stream(space, bytes);
     std::vector<GhostShot> shots;
     TransferFile(stream, shots);
     if (!stream.IsAtEnd()) Fail("it goes on after its end");
     return shots;
 }
 
-std::vector<GhostShot> LoadGhost(const std::string& path) {
+std::vector<GhostShot> LoadGhost(const std::string& path, std::string_view space) {
     try {
         const std::optional<std::string> bytes = platform::ReadFile(path);
-        if (bytes) return DecodeGhost(*bytes);
+        if (bytes) return DecodeGhost(*bytes, space);
     } catch (const std::exception& error) {
         Log::Warning("there is no ghost this time, because {} cannot be used: {}", path, error.what());
     }

@@ -56,7 +56,7 @@ void Body::StopTunnelling(const Shape& shape) {
     const Vec3 to = FromBullet(native.getWorldTransform() * center);
     const auto standsInTheWay = [&](const Shape& other) {
         const bool isStill = !other.IsDynamic() && !(other.body && other.body->IsMoving());
-        return other.IsSolid() && isStill && _simulation->Collides(shape.layer, other.layer);
+        return other.IsSolid() && isStill && _simulation->Collides(shape, other);
     };
     const std::optional<RaycastHit> hit = _simulation->index.Cast(from, to, 0, standsInTheWay);
     if (!hit) return;

@@ -67,7 +67,7 @@ void ContactEvents::FindOverlaps(bullet::Simulation& simulation) {
             const bool comesUpTwice = other->hasChanged && other->id < shape->id;
             // Equal for two parts of one body, and for two static colliders.
             if (comesUpTwice || shape->body == other->body || (shape->IsSolid() && other->IsSolid())) continue;
-            if (simulation.Collides(shape->layer, other->layer)) LookForOverlap(*shape, *other);
+            if (simulation.Collides(*shape, *other)) LookForOverlap(*shape, *other);
         }
     }
     simulation.index.ClearChanges();

@@ -72,7 +72,7 @@ void Dispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const 
 void Dispatcher::Review(const btPersistentManifold& manifold, btManifoldPoint& point) {
     const Shape& a = _simulation.index.ById(point.m_index0);
     const Shape& b = _simulation.index.ById(point.m_index1);
-    if (!_simulation.Collides(a.layer, b.layer)) {
+    if (!_simulation.Collides(a, b)) {
         point.m_index0 = Dropped;
         return;
     }

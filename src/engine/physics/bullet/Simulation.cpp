@@ -118,11 +118,15 @@ void Simulation::WakeAround(const Shape& shape) {
 }
 
 void Simulation::SetIgnored(Layer a, Layer b, bool ignored) {
-    if (Collides(a, b) != ignored) return;
+    if (bool(_ignored.at(a) & MaskOf(b)) == ignored) return;
     _ignored.at(a) ^= MaskOf(b);
     if (a != b) _ignored.at(b) ^= MaskOf(a);
     // Pairs are only judged when they first come near each other.
     for (Body* body : _bodies) body->Dismantle();
+}
+
+bool Simulation::Collides(const Shape& a, const Shape& b) const {
+    return !(_ignored[a.layer] & MaskOf(b.layer)) && !_ignoredPairs.contains(std::minmax(a.id, b.id));
 }
 
 bool Simulation::AnyCollide(LayerMask a, LayerMask b) const {

@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <array>
+#include <set>
 #include <vector>
 
 #include "engine/physics/bullet/Body.h"
@@ -47,7 +48,8 @@ public:
     void WakeAround(const Shape& shape);
 
     void SetIgnored(Layer a, Layer b, bool ignored);
-    bool Collides(Layer a, Layer b) const { return !(_ignored[a] & MaskOf(b)); }
+    void IgnorePair(int idA, int idB) { _ignoredPairs.insert(std::minmax(idA, idB)); }
+    bool Collides(const Shape& a, const Shape& b) const;
     bool AnyCollide(LayerMask a, LayerMask b) const;
 
     DynamicsWorld world{&_dispatcher, &_broadphase, &_solver, &_configuration};
@@ -69,6 +71,7 @@ private:
     std::vector<Link*> _links;
     bool _isOrdered = true;  ///< parents before children
     std::array<LayerMask, 32> _ignored{};
+    std::set<std::pair<int, int>> _ignoredPairs;
 };
 
 }  // namespace engine::bullet
