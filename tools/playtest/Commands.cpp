@@ -9,6 +9,7 @@ namespace playtest {
 // Each is defined in the file of its name, in commands/.
 bool Bench(const Options& options, const Arguments& arguments);
 bool Handling(const Options& options, const Arguments& arguments);
+bool Monkey(const Options& options, const Arguments& arguments);
 bool Ride(const Options& options, const Arguments& arguments);
 bool Showcase(const Options& options, const Arguments& arguments);
 bool Gallery(const Options& options, const Arguments& arguments);
@@ -28,6 +29,7 @@ const std::vector<Command>& Commands() {
           {"--trace", "Logs place and speed four times a second", true},
           {"--colliders", "Draws the colliders into the screenshots", true},
           {"--shot-every", "Seconds between screenshots"}}},
+        {"monkey", "Taps, holds and presses keys at random", Monkey, {{"--minutes", "Simulated minutes"}}},
         {"bench",
          "Rides a mission, drawing every frame uncapped",
          Bench,

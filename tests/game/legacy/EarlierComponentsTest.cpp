@@ -84,6 +84,7 @@ TEST_F(Earlier, TheFirstVehicleStandsOnItsWheelsAndDrivesToItsTargetWhileFireIsH
 
 TEST_F(Earlier, TheSuspensionDampsOnlyAlongItsTyre) {
     Rigidbody& body = Drifter({2, 2, 0});
+    body.SetFrozen(Freeze::Rotation);
     auto& suspension = body.Owner().Add<Suspension>();
     suspension._bikeRB = body;
     suspension.tireTransform = body.Owner();
