@@ -12,6 +12,7 @@ std::vector<Exhibit> VehicleQuarterExhibits();
 std::vector<Exhibit> VehicleRiderExhibits();
 std::vector<Exhibit> VehiclePaintExhibits();
 std::vector<Exhibit> VehicleOutlineExhibits();
+std::vector<Exhibit> WeaponExhibits();
 
 const std::vector<Sheet>& Sheets() {
     static const std::vector<Sheet> sheets{
@@ -23,6 +24,7 @@ const std::vector<Sheet>& Sheets() {
         {"vehicle-riders", VehicleRiderExhibits, 6, 3},
         {"vehicle-paints", VehiclePaintExhibits, 8, 6},
         {"vehicle-outlines", VehicleOutlineExhibits, 6, 6},
+        {"weapons", WeaponExhibits, 4, 4},
     };
     return sheets;
 }

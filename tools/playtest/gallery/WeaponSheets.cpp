@@ -1,0 +1,16 @@
+#include "content/models/weapons/WeaponModel.h"
+#include "game/catalogue/GameDatas.h"
+#include "playtest/gallery/Sheets.h"
+
+namespace playtest {
+
+std::vector<Exhibit> WeaponExhibits() {
+    std::vector<Exhibit> exhibits;
+    for (const auto& [id, weapon] : KQ::GameDatas::Instance().GetWeaponList()) {
+        exhibits.push_back(
+            {id, [id](engine::Object& holder) { content::DressWeapon(id, holder); }, {.yaw = -15, .pitch = 8}});
+    }
+    return exhibits;
+}
+
+}  // namespace playtest
