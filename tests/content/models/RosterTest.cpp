@@ -31,7 +31,8 @@ TEST_F(Roster, EveryVehicleIsDressedWithinItsBudgetAndOnlyWheeledOnesHaveWheels)
         const auto wheel = vehicle.FindChild("RearWheel")->GetInChildren<MeshRenderer>();
         const bool hasTyres = !Catalogue().GetupBikeTextureConverter("paint_" + id + "_0")[1].empty();
         ASSERT_EQ(bool(wheel), hasTyres);
-        if (wheel) EXPECT_NEAR(wheel->GetMesh()->bounds.max.y, chassis::WheelRadius, 0.015f);
+        if (!wheel) continue;
+        EXPECT_NEAR(wheel->GetMesh()->bounds.max.y, chassis::WheelRadius, 0.015f);
     }
 }
 
