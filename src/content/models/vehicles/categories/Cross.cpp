@@ -80,8 +80,7 @@ void Front(Draft& draft, const Style& style) {
                          .sides = 8});
     Block(draft.cockpit, {{0.55f, 1, 0.105f}, {-0.15f, 0.12f}},
           {{0.66f, 0.95f}, {0.615f, 1.07f}, {0.52f, 1.19f}, {0.5f, 1.13f}, {0.57f, 0.95f}}, Trim, 0.015f);
-    draft.cockpit.Box(
-        {.at = {0.63f, 1.01f, 0}, .size = {0.04f, 0.04f, 0.11f}, .turn = {0, 0, 20}, .material = HeadLight});
+    SquareLamp(draft.cockpit, {0.622f, 1.02f, 0}, {0.035f, 0.1f}, 20);
     Handlebar(draft, {.pad = Body, .handGuards = style.handGuards});
     Fork(draft, {.tubes = style.anodised, .guards = Trim});
 }

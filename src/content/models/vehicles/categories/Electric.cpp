@@ -7,7 +7,7 @@ namespace {
 struct Style {
     Surface light = Neon;
     WheelStyle wheels;
-    bool armoured = false;  ///< a shell over the battery, and winglets
+    bool armoured = false;  ///< a shell over the battery, and a longer nose and tail
 };
 
 void Battery(Draft& draft, const Style& style) {

@@ -108,9 +108,7 @@ void Streetfighter(Draft& draft) {
     BellyPan(draft);
     Block(draft.cockpit, {{0.6f, 1, 0.13f}, {-0.25f, 0}}, {{0.8f, 0.84f}, {0.72f, 1}, {0.55f, 1.11f}, {0.56f, 0.9f}},
           Body);
-    draft.cockpit
-        .Box({.at = {0.75f, 0.91f, 0.055f}, .size = {0.06f, 0.09f, 0.08f}, .turn = {20, 0, 26}, .material = HeadLight})
-        .MirrorZ();
+    SquareLamp(draft.cockpit, {0.75f, 0.91f, 0.042f}, {0.07f, 0.045f}, 26).MirrorZ();
     Mudguard(draft.fork, chassis::FrontAxle, {60, 140}, 0.18f);
     Handlebar(draft, {.clamp = UpFork(ForkLength), .grip = {0.38f, 1.11f, 0.35f}, .mirrors = true});
     LowPipes(draft, {-0.33f, 0.3f, -0.22f});

@@ -9,11 +9,18 @@ enum class Fairing { Half, Full, Streamlined };
 struct Style {
     Fairing fairing = Fairing::Full;
     WheelStyle wheels;
+    Surface sides = Body;
+    Surface flash = Trim;  ///< the graphics on the sides
+    Surface tank = Body;
     Vec2 nose{1.03f, 0.8f};
     Vec2 tail{-1.02f, 1.1f};
     bool underSeatPipes = false;
     bool wings = false;  ///< in place of mirrors
 };
+
+bool OnCheek(Vec3 normal) {
+    return normal.y > 0.1f && std::abs(normal.z) > 0.4f;
+}
 
 void Nose(Draft& draft, const Style& style) {
     const float x = style.nose.x, y = style.nose.y;
@@ -25,9 +32,16 @@ void Nose(Draft& draft, const Style& style) {
                                        .square = 0.35f,
                                        .taper = 0.25f,
                                        .sides = 16});
-    Striped(nose).Paint(HeadLight, [=](Vec3 at, Vec3 normal) {
-        return at.x > x - 0.2f && at.x < x - 0.07f && normal.y > 0.1f && std::abs(normal.z) > 0.55f;
-    });
+    Striped(nose).Paint(Soot,
+                        [=](Vec3 at, Vec3 normal) { return at.x > x - 0.2f && at.x < x - 0.07f && OnCheek(normal); });
+    draft.cockpit
+        .Ellipsoid({.at = {x - 0.135f, y + 0.092f, 0.1f},
+                    .size = {0.14f, 0.045f, 0.06f},
+                    .turn = {0, 24, -18},
+                    .material = HeadLight,
+                    .sides = 8,
+                    .rings = 4})
+        .MirrorZ();
     Windscreen(draft.cockpit, {0.78f, 0.985f}, {0.52f, style.fairing == Fairing::Streamlined ? 1.24f : 1.19f}, 0.32f);
     if (style.wings) {
         draft.cockpit
@@ -53,8 +67,9 @@ void Sides(Draft& draft, const Style& style) {
     switch (style.fairing) {
         case Fairing::Half:
             Panel(draft.body, flank,
-                  {{0.76f, 0.8f}, {0.5f, 0.94f}, {0.1f, 0.84f}, {0.24f, 0.68f}, {0.42f, 0.55f}, {0.52f, 0.72f}});
-            Decal(draft.body, flank, {{0.66f, 0.81f}, {0.5f, 0.89f}, {0.2f, 0.82f}, {0.48f, 0.81f}});
+                  {{0.76f, 0.8f}, {0.5f, 0.94f}, {0.1f, 0.84f}, {0.24f, 0.68f}, {0.42f, 0.55f}, {0.52f, 0.72f}},
+                  style.sides);
+            Decal(draft.body, flank, {{0.66f, 0.81f}, {0.5f, 0.89f}, {0.2f, 0.82f}, {0.48f, 0.81f}}, style.flash);
             BellyPan(draft);
             return;
         case Fairing::Full:
@@ -67,11 +82,11 @@ void Sides(Draft& draft, const Style& style) {
                    {0.1f, 0.3f},
                    {0.42f, 0.28f},
                    {0.43f, 0.52f},
-                   {0.54f, 0.72f}});
-            Decal(draft.body, flank, {{0.68f, 0.81f}, {0.52f, 0.89f}, {0.05f, 0.62f}, {0.12f, 0.54f}},
-                  style.wings ? Plastic : Trim);
+                   {0.54f, 0.72f}},
+                  style.sides);
+            Decal(draft.body, flank, {{0.68f, 0.81f}, {0.52f, 0.89f}, {0.05f, 0.62f}, {0.12f, 0.54f}}, style.flash);
             Decals(draft.body, flank, {{0.39f, 0.6f}, {0.2f, 0.51f}, {0.24f, 0.475f}, {0.37f, 0.54f}}, 2, {0, -0.1f},
-                   style.wings ? Trim : Soot);
+                   style.sides == Plastic ? Trim : Soot);
             break;
         case Fairing::Streamlined:
             Panel(draft.body, flank,
@@ -83,8 +98,9 @@ void Sides(Draft& draft, const Style& style) {
                    {-0.12f, 0.3f},
                    {0.43f, 0.26f},
                    {0.44f, 0.5f},
-                   {0.56f, 0.7f}});
-            Decal(draft.body, flank, {{0.72f, 0.81f}, {0.66f, 0.85f}, {-0.1f, 0.73f}, {-0.04f, 0.65f}});
+                   {0.56f, 0.7f}},
+                  style.sides);
+            Decal(draft.body, flank, {{0.72f, 0.81f}, {0.66f, 0.85f}, {-0.1f, 0.73f}, {-0.04f, 0.65f}}, style.flash);
             Decals(draft.body, flank, {{0.36f, 0.62f}, {0.31f, 0.61f}, {0.23f, 0.4f}, {0.28f, 0.4f}}, 3,
                    {-0.1f, -0.012f}, Soot);
             break;
@@ -116,7 +132,8 @@ void Speed(Draft& draft, const Style& style) {
                                    {0.08f, 0.78f, 1.08f, 0.36f},
                                    {-0.07f, 0.78f, 1, 0.26f},
                                    {-0.14f, 0.8f, 0.89f, 0.2f}},
-                      .taper = 0.2f});
+                      .taper = 0.2f,
+                      .material = style.tank});
     FillerCap(draft, {0.2f, 1.07f});
     SportTail(draft, style.tail, streamlined ? 0.1f : 0);
     Nose(draft, style);
@@ -140,12 +157,16 @@ std::vector<Design> SpeedBikes() {
          Speed,
          {.fairing = Fairing::Half,
           .wheels = {Tread::Slick, Spokes::Cast, 3, 0.135f, Alloy},
+          .tank = Plastic,
           .nose = {0.95f, 0.83f},
           .tail = {-1, 1.02f}}},
         {"bike_18_speed", Speed, {.wheels = {Tread::Slick, Spokes::Cast, 6, 0.14f, Gunmetal}}},
         {"bike_19_speed",
          Speed,
          {.wheels = {Tread::Slick, Spokes::Split, 5, 0.145f, Gold},
+          .sides = Trim,
+          .flash = Body,
+          .tank = Trim,
           .nose = {1.08f, 0.79f},
           .tail = {-1.08f, 1.13f},
           .underSeatPipes = true}},
@@ -158,6 +179,8 @@ std::vector<Design> SpeedBikes() {
         {"bike_21_speed",
          Speed,
          {.wheels = {Tread::Slick, Spokes::Split, 7, 0.155f, Crimson},
+          .sides = Plastic,
+          .flash = Body,
           .nose = {1.1f, 0.77f},
           .tail = {-0.97f, 1.13f},
           .wings = true}},

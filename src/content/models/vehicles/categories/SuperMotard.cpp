@@ -12,6 +12,7 @@ struct Style {
     float beak = 0.98f;  ///< how far forward it reaches
     bool underSeatPipes = false;
     bool bellyPan = false;
+    bool reversed = false;  ///< the shrouds take the paint's second colour
 };
 
 void Bodywork(Draft& draft, const Style& style) {
@@ -23,16 +24,13 @@ void Bodywork(Draft& draft, const Style& style) {
                       .taper = 0.25f,
                       .sides = 10});
     FillerCap(draft, {0.3f, 1.11f});
-    Panel(draft.body, shroud,
-          {{0.62f, 0.9f},
-           {0.42f, 1.02f},
-           {0.12f, 0.97f},
-           {-0.16f, 0.85f},
-           {0.18f, 0.83f},
-           {0.36f, 0.7f},
-           {0.48f, 0.74f}});
+    Panel(
+        draft.body, shroud,
+        {{0.62f, 0.9f}, {0.42f, 1.02f}, {0.12f, 0.97f}, {-0.16f, 0.85f}, {0.18f, 0.83f}, {0.36f, 0.7f}, {0.48f, 0.74f}},
+        style.reversed ? Trim : Body);
     Decal(draft.body, shroud,
-          {{0.57f, 0.895f}, {0.42f, 0.98f}, {0.3f, 0.965f}, {0.45f, 0.88f}, {0.35f, 0.75f}, {0.465f, 0.77f}});
+          {{0.57f, 0.895f}, {0.42f, 0.98f}, {0.3f, 0.965f}, {0.45f, 0.88f}, {0.35f, 0.75f}, {0.465f, 0.77f}},
+          style.reversed ? Body : Trim);
     Saddle(draft, {{0.17f, 1.02f, 1.07f, 0.1f},
                    {0, 0.9f, 0.99f, 0.21f},
                    {-0.22f, 0.87f, 0.96f, 0.26f},
@@ -56,11 +54,7 @@ void Front(Draft& draft, const Style& style) {
           .taper = 0.4f,
           .sides = 8});
     Block(draft.cockpit, mask, {{0.72f, 0.96f}, {0.68f, 1.1f}, {0.54f, 1.23f}, {0.5f, 1.1f}, {0.57f, 0.95f}}, Trim);
-    draft.cockpit.Box({.at = {0.69f, 1.035f, 0},
-                       .size = {0.06f, 0.1f, 0.13f},
-                       .taper = {1, 1.25f},
-                       .turn = {0, 0, 16},
-                       .material = HeadLight});
+    SquareLamp(draft.cockpit, {0.685f, 1.035f, 0}, {0.075f, 0.11f}, 16);
     Handlebar(draft, {.grip = {0.37f, 1.18f, 0.35f}, .handGuards = Body, .mirrors = true});
     Fork(draft, {.radius = 0.035f});
     Mudguard(draft.fork, chassis::FrontAxle, {70, 150}, 0.17f, Plastic);
@@ -108,7 +102,8 @@ std::vector<Design> SuperMotards() {
           .cylinders = Cylinders::Vee,
           .wheels = {Tread::Slick, Spokes::Split, 5, 0.15f, Crimson},
           .underSeatPipes = true,
-          .bellyPan = true}},
+          .bellyPan = true,
+          .reversed = true}},
     };
 }
 

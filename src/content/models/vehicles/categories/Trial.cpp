@@ -55,8 +55,7 @@ void Bodywork(Draft& draft, const Style& style) {
     } else {
         Block(draft.cockpit, {{0, 0, 0.08f}}, {{0.65f, 0.9f}, {0.55f, 1.08f}, {0.52f, 1.04f}, {0.58f, 0.89f}}, Trim,
               0.01f);
-        draft.cockpit.Box(
-            {.at = {0.62f, 0.95f, 0}, .size = {0.04f, 0.04f, 0.09f}, .turn = {0, 0, 28}, .material = HeadLight});
+        SquareLamp(draft.cockpit, {0.61f, 0.95f, 0}, {0.035f, 0.08f}, 28);
     }
 }
 

@@ -137,6 +137,16 @@ Piece& RoundLamp(MeshBuilder& mesh, Vec3 at, float radius, Surface shell) {
         .Move(at);
 }
 
+Piece& SquareLamp(MeshBuilder& mesh, Vec3 at, Vec2 size, float lean) {
+    return mesh
+        .Group([&](MeshBuilder& lamp) {
+            lamp.Box({.size = {0.05f, size + 0.026f}, .taper = {1, 1.15f}, .material = Soot});
+            lamp.Box({.at = {0.02f, 0, 0}, .size = {0.02f, size}, .taper = {1, 1.15f}, .material = HeadLight});
+        })
+        .Rotate({0, 0, lean})
+        .Move(at);
+}
+
 void TailLamp(Draft& draft, Vec2 at, float width) {
     draft.tail.Box({.at = {at, 0}, .size = {0.06f, 0.035f, width}, .material = RedLight});
     draft.look.tailLight = {at.x - 0.03f, at.y, 0};

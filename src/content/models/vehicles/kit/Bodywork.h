@@ -54,6 +54,8 @@ void BellyPan(Draft& draft);
 void PlateHanger(Draft& draft, Vec2 root);
 
 Piece& RoundLamp(MeshBuilder& mesh, Vec3 at, float radius, Surface shell = Gunmetal);
+/// A lens in a dark surround, of `size` high and wide, that leans back by `lean` degrees.
+Piece& SquareLamp(MeshBuilder& mesh, Vec3 at, Vec2 size, float lean);
 void TailLamp(Draft& draft, Vec2 at, float width = 0.1f);
 void FillerCap(Draft& draft, Vec2 at);
 

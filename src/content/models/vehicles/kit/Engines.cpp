@@ -54,7 +54,7 @@ void Engine(Draft& draft, Cylinders cylinders, Surface covers) {
             Cylinder(mesh, {0, 0, 27}, 0.2f, covers);
             break;
         case Cylinders::Boxer:
-            Cylinder(mesh, {78, 0, 0}, 0.17f, covers).Move({0.06f, 0.02f, 0}).MirrorZ();
+            Cylinder(mesh, {90, 0, 0}, 0.17f, Alloy).Move({0.06f, 0.02f, 0}).MirrorZ();
             mesh.Box({.at = {0.16f, 0.65f, 0}, .size = {0.26f, 0.24f, 0.2f}, .material = Gunmetal});
             break;
         case Cylinders::Four: Cylinder(mesh, {0, 0, -22}, 0.36f, covers); break;
