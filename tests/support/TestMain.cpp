@@ -40,6 +40,13 @@ std::string test::DataPath(std::string_view file) {
     return engine::ProgramFolder() + "test-data/" + std::string(file);
 }
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the graphics driver loaded. Once it is gone, what its own globals still held would be reported as leaked.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new FailOnLoggedErrors);
