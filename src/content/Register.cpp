@@ -1,5 +1,6 @@
 #include "content/Register.h"
 
+#include "content/templates/Stations.h"
 #include "content/levels/LevelBuilder.h"
 #include "content/models/figure/Figure.h"
 #include "content/screens/StartScreens.h"
@@ -27,6 +28,7 @@ void RegisterAll() {
     RegisterVehicles();
     RegisterEffects();
     RegisterPickups();
+    RegisterRadarTag();
     RegisterLevels();
 }
 

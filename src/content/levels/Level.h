@@ -9,6 +9,7 @@
 #include "content/levels/Track.h"
 
 namespace engine {
+class Light;
 class Scenery;
 }
 
@@ -55,6 +56,13 @@ public:
         engine::Vec2 max;
     };
     std::vector<Clearing> clearings;
+    /// The corners are given from `place`.
+    void ClearAround(engine::Vec3 place, engine::Vec2 min, engine::Vec2 max) {
+        clearings.push_back({engine::Vec2(place.x, place.z) + min, engine::Vec2(place.x, place.z) + max});
+    }
+
+    /// What needs the main light, which comes last, with the setting.
+    std::vector<std::function<void(engine::Light&)>> withSun;
 
     /// Where each framing of the main camera begins; it holds until the next.
     struct Framing {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <ranges>
 
+#include "engine/render/Environment.h"
 #include "content/levels/LanePhysics.h"
 #include "content/levels/Level.h"
 #include "content/levels/settings/Settings.h"
@@ -50,6 +51,7 @@ public:
 
         AddLanePhysics(_level, _root.CreateChild("Lane"));
         DressLevel(_level, _root.CreateChild("Setting"));
+        for (const auto& link : _level.withSun) link(*_root.GetInChildren<Environment>(Include::Inactive)->_sun);
     }
 
 private:

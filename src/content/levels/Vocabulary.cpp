@@ -7,6 +7,10 @@ void AddLanePieces(Vocabulary& words);
 void AddCourseMarks(Vocabulary& words);
 void AddPickups(Vocabulary& words);
 void AddRideZones(Vocabulary& words);
+void AddTraps(Vocabulary& words);
+void AddFloors(Vocabulary& words);
+void AddObjectives(Vocabulary& words);
+void AddSpectacles(Vocabulary& words);
 
 const Vocabulary& MapVocabulary() {
     static const Vocabulary vocabulary = [] {
@@ -15,6 +19,10 @@ const Vocabulary& MapVocabulary() {
         AddCourseMarks(words);
         AddPickups(words);
         AddRideZones(words);
+        AddTraps(words);
+        AddFloors(words);
+        AddObjectives(words);
+        AddSpectacles(words);
         return words;
     }();
     return vocabulary;

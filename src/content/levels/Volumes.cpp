@@ -22,6 +22,10 @@ Object& AddGate(Object& object, float length) {
     return AddVolume(object, {length, 400, 60}, {length / 2, 0, 0});
 }
 
+Object& AddApproach(Object& object, float lead, float length) {
+    return AddVolume(object, {lead + length, 400, 60}, {(length - lead) / 2, 0, 0});
+}
+
 Object& AddGround(Object& object, Vec3 size, Vec3 center) {
     return MarkAsGround(object).Add<BoxCollider>(size, ColliderOptions{.center = center}).Owner();
 }

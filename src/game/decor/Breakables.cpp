@@ -12,7 +12,7 @@
 namespace KQ {
 using namespace engine;
 
-void BrokenElementsReplace::Start() {
+void BrokenElementsReplace::Awake() {
     _original = Owner().WorldPose();
     _rb = Owner().Get<Rigidbody>();
 }
@@ -31,7 +31,7 @@ void BrokenElementsReplace::PlayThisSound() {
 }
 
 void BrokenElementsReplace::ResetGame() {
-    if (!_rb) return;  // not started, so still whole
+    if (!_rb) return;  // never woken, so still whole
     _rb->SetKinematic(true);
     _rb->SetUseGravity(false);
     Owner().SetWorldPose(_original);
@@ -49,6 +49,8 @@ void BrokenElementsMaster::OnBikeEnter(Collider&) {
 
 void BrokenElementsMaster::DoCollision() {
     if (_damage > 0 && _motorcycle_Controller->IsFrontWheelOnGround()) _bikeHitManager->TakeDamage(_damage);
+    Show(_whole, false);
+    Show(_broken, true);
     for (const auto& piece : _brokenElementsReplaces) piece->DoCollision(_explosionCenter->Position());
     Play(_as);
     _targetIndicator->SetEnabled(false);
@@ -57,6 +59,8 @@ void BrokenElementsMaster::DoCollision() {
 void BrokenElementsMaster::ResetGame() {
     _bc->SetEnabled(true);
     for (const auto& piece : _brokenElementsReplaces) piece->ResetGame();
+    Show(_whole, true);
+    Show(_broken, false);
     _targetIndicator->SetEnabled(true);
 }
 

@@ -29,7 +29,7 @@ public:
     void ResetGame();
 
 private:
-    void Start() override;
+    void Awake() override;
 
     engine::Ref<engine::Rigidbody> _rb;
     engine::Pose _original;  ///< in the world
@@ -44,6 +44,8 @@ public:
     engine::Ref<engine::Object> _explosionCenter;
     float _damage = 0;
     engine::Ref<engine::TargetIndicator> _targetIndicator;
+    /// If set, one model stands in for the pieces, whose parent sleeps until they fly.
+    engine::Ref<engine::Object> _whole, _broken;
 
     void AssignTarget(BikeHitManager& bikeHitManager, Motorcycle_Controller& controller);
     void DoCollision();

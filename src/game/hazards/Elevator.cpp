@@ -15,6 +15,7 @@ void Elevator::OnBikeEnter(Collider&) {
     if (_triggered) return;
     Invoke("StartElevator", &Elevator::StartElevator, _delayBeforeStart);
     _triggered = true;
+    Show(_safetyBars, true);
 }
 
 void Elevator::StartElevator() {
@@ -29,6 +30,7 @@ void Elevator::StartElevator() {
 void Elevator::ElevatorEnds() {
     Stop(_loop);
     Play(_end);
+    Show(_safetyBars, false);
 }
 
 void Elevator::ResetGame() {
@@ -39,6 +41,7 @@ void Elevator::ResetGame() {
     for (const auto& sound : {_start, _end, _loop}) Stop(sound);
     _plateform->SetPosition(_startPosition->Position());
     Show(_triggerReset, false);
+    Show(_safetyBars, false);
 }
 
 }  // namespace KQ

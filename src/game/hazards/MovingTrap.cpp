@@ -25,11 +25,20 @@ void MovingTrap::StartMoving() {
         .Loops(_loopMove ? Tween::Forever : 1, _loopType)
         .OnComplete([this] { ElevatorEnds(); });
     FadeIn(_loop);
+    Show(_shownWhileMoving, true);
+}
+
+void MovingTrap::ElevatorEnds() {
+    Stop(_loop);
+    Show(_shownWhileMoving, false);
+    ShowAndPlay(_endFx);
 }
 
 void MovingTrap::ResetGame() {
     _triggered = false;
     Stop(_loop);
+    Show(_shownWhileMoving, false);
+    Hide(_endFx);
     tween::Kill(*_plateform);
     _plateform->SetPosition(_startPosition->Position());
 }

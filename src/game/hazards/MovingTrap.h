@@ -16,10 +16,14 @@ public:
     engine::Ease _ease = engine::Ease::Flash;
     bool _loopMove = false;
     engine::LoopType _loopType = engine::LoopType::Yoyo;
-    engine::Ref<engine::AudioSource> _loop;  ///< may be unset
+
+    // Each may be unset.
+    engine::Ref<engine::AudioSource> _loop;
+    engine::Ref<engine::Object> _shownWhileMoving;
+    engine::Ref<engine::ParticleSystem> _endFx;
 
     void StartMoving();
-    void ElevatorEnds() { Stop(_loop); }
+    void ElevatorEnds();
     void StopSystem() { ResetGame(); }
     void ResetGame() override;
     bool IsTriggered() const { return _triggered; }

@@ -93,8 +93,8 @@ void Rider::HoldSpeed(const Situation& now, const Intent& intent) {
     // At a cruise it stays on the throttle as a person does, so that a map which suits it has fuel enough for anyone.
     const float margin = intent.speed >= Intent::Cruise ? 0.5f : -0.15f;
     const float speed = now.isAirborne ? std::abs(now.velocity.x) : now.speed;
-    const bool throttle = speed < intent.speed + margin;
-    const bool brake = !now.isAirborne && speed > intent.speed + (intent.speed > 3 ? 1.2f : 0.25f);
+    const bool throttle = !intent.coast && speed < intent.speed + margin;
+    const bool brake = !intent.coast && !now.isAirborne && speed > intent.speed + (intent.speed > 3 ? 1.2f : 0.25f);
     const bool boost = throttle && intent.boost && now.bike.GetBoostStock() > 0;
 
     // Letting go of the boost also lets go of the throttle, which then has to be pressed anew.

@@ -7,10 +7,16 @@ namespace playtest {
 
 // Each is defined in the file of its name.
 std::unique_ptr<Skill> FollowHints();
+std::unique_ptr<Skill> WorkStations();
+std::unique_ptr<Skill> WaitForFloors();
+std::unique_ptr<Skill> TimeTraps();
 
 std::vector<std::unique_ptr<Skill>> LearnSkills() {
     std::vector<std::unique_ptr<Skill>> skills;
     skills.push_back(FollowHints());
+    skills.push_back(WorkStations());
+    skills.push_back(WaitForFloors());
+    skills.push_back(TimeTraps());
     return skills;
 }
 

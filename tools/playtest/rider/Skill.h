@@ -28,6 +28,7 @@ struct Intent {
     static constexpr float Cruise = 25.5f;  ///< m/s: the first bike's best, for which the tracks are made
 
     float speed = Cruise;  ///< below 0 backs up
+    bool coast = false;    ///< neither throttle nor brake
     bool boost = false;
     bool wheelie = false;
     bool flip = false;  ///< backwards, if the jump is long enough
