@@ -1,6 +1,5 @@
 #include "content/Register.h"
 
-#include "content/templates/Stations.h"
 #include "content/levels/LevelBuilder.h"
 #include "content/models/figure/Figure.h"
 #include "content/screens/StartScreens.h"
@@ -11,6 +10,7 @@
 #include "content/templates/Effects.h"
 #include "content/templates/Pickups.h"
 #include "content/templates/Riders.h"
+#include "content/templates/Stations.h"
 #include "content/templates/Vehicles.h"
 
 namespace content {

@@ -11,7 +11,7 @@
 namespace engine {
 class Light;
 class Scenery;
-}
+}  // namespace engine
 
 namespace content {
 

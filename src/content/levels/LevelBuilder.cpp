@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <ranges>
 
-#include "engine/render/Environment.h"
 #include "content/levels/LanePhysics.h"
 #include "content/levels/Level.h"
 #include "content/levels/settings/Settings.h"
+#include "engine/render/Environment.h"
 #include "engine/render/Scenery.h"
 #include "engine/scene/AssetFiles.h"
 #include "engine/scene/Scenes.h"

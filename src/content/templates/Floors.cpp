@@ -34,7 +34,8 @@ Object& MakeRideable(Object& deck, float length) {
 
 Object& AddGuidedDeck(Object& object, const FloorOptions& options, Vec3 by) {
     const float middle = options.length / 2;
-    Object& deck = MakeRideable(AddMovingPart(object, DeckMesh(options.make, options.length), AxisX * middle), options.length);
+    Object& deck =
+        MakeRideable(AddMovingPart(object, DeckMesh(options.make, options.length), AxisX * middle), options.length);
     AddMesh(deck.CreateChild("Railing"), RailingMesh(options.make, options.length));
     const MeshPtr tower = TowerMesh(options.make, std::min(by.y, 0.f) - options.pit, std::max(by.y, 0.f) + 4.5f);
     for (const float x : {1.1f, options.length + by.x - 1.1f}) AddMesh(object.CreateChild("Tower", AxisX * x), tower);
@@ -59,7 +60,8 @@ Elevator& AddElevator(Object& object, const FloorOptions& options, Vec3 by) {
     Object& deck = AddGuidedDeck(object, options, by);
     // It begins a bike's length in, so that the bike is wholly aboard when the bars close.
     constexpr float Aboard = 2.8f;
-    Object& bay = AddVolume(object.CreateChild("Bay", AxisX * Aboard), {options.length - Aboard, 3, 4}, {(options.length - Aboard) / 2, 1.5f, 0});
+    Object& bay = AddVolume(object.CreateChild("Bay", AxisX * Aboard), {options.length - Aboard, 3, 4},
+                            {(options.length - Aboard) / 2, 1.5f, 0});
     auto& arrester = bay.Add<BoxesSlowDownBike>();
     arrester._hardDrag = 22;
     arrester._timeToNormal = 0.7f;
@@ -109,7 +111,8 @@ void AddSeesaw(Object& object, const FloorOptions& options, float tilt) {
     auto& balance = object.Add<EquilibrumPath>();
     balance._pathObject = plank;
     // A little heavier on the near side, on which it rests.
-    balance._rb = plank.Add<Rigidbody>(BodyOptions{.mass = 120, .centerOfMass = Vec3(-0.25f, 0, 0), .angularDrag = 1, .frozen = Freeze::OffPlane});
+    balance._rb = plank.Add<Rigidbody>(
+        BodyOptions{.mass = 120, .centerOfMass = Vec3(-0.25f, 0, 0), .angularDrag = 1, .frozen = Freeze::OffPlane});
     plank.Add<HingeJoint>(HingeOptions{.turn = {.lower = -tilt, .upper = 0}});
 }
 
@@ -136,7 +139,9 @@ BasculeDecors& AddTippingSpan(Object& object, Span look, Vec3 foot, float length
     decor._ease = Ease::InQuad;
     Object& impact = object.CreateChild("Impact", foot + Euler(decor._fallEnd) * Vec3(1 - length, 0, 0));
     decor._ps = AddDustBurst(impact, {4, 0, 3});
-    decor._as = AddSound(impact, look == Span::Tree ? BreakSounds[1] : look <= Span::Crane ? BreakSounds[0] : BreakSounds[2]);
+    decor._as = AddSound(impact, look == Span::Tree    ? BreakSounds[1]
+                                 : look <= Span::Crane ? BreakSounds[0]
+                                                       : BreakSounds[2]);
     return decor;
 }
 
@@ -145,7 +150,8 @@ DoorSystem& AddDoor(Object& object, Door look) {
     Object& shutter = AddMovingPart(object, ShutterMesh(look));
     // Taller than it looks, so that nothing jumps it.
     constexpr float Barred = 40;
-    shutter.Add<BoxCollider>(Vec3(0.5f, Barred, 4.2f), ColliderOptions{.center = AxisY * Barred / 2.f, .material = Slippery});
+    shutter.Add<BoxCollider>(Vec3(0.5f, Barred, 4.2f),
+                             ColliderOptions{.center = AxisY * Barred / 2.f, .material = Slippery});
     auto& door = object.Add<DoorSystem>();
     door._volets = {shutter};
     door._closeStates = {object.CreateChild("Closed")};

@@ -18,10 +18,12 @@ using namespace KQ;
 namespace {
 
 /// In the order of Breakable.
-constexpr std::array Sounds{"Sounds/BreakWood", "Sounds/BreakGlass", "Sounds/BreakWood", "Sounds/BreakWood", "Sounds/BreakStone"};
+constexpr std::array Sounds{"Sounds/BreakWood", "Sounds/BreakGlass", "Sounds/BreakWood", "Sounds/BreakWood",
+                            "Sounds/BreakStone"};
 
 Object& AddPart(Object& parent, const char* name, MeshPtr mesh, Vec3 at = Vec3(0)) {
-    const MaterialPtr glass = Resources<Material>::Share("Traps/Glass", [] { return MakeMaterial({.gloss = 0.9f, .blend = Blend::Transparent}); });
+    const MaterialPtr glass = Resources<Material>::Share(
+        "Traps/Glass", [] { return MakeMaterial({.gloss = 0.9f, .blend = Blend::Transparent}); });
     return AddMesh(parent.CreateChild(name, at), std::move(mesh), {nullptr, glass}).Owner();
 }
 

@@ -4,6 +4,7 @@
 #include "content/models/figure/Backpacks.h"
 #include "content/models/figure/Figure.h"
 #include "content/models/figure/Heads.h"
+#include "content/sounds/Sounds.h"
 #include "content/templates/Ragdoll.h"
 #include "engine/anim/MultiPositionConstraint.h"
 #include "engine/render/MeshRenderer.h"
@@ -114,6 +115,7 @@ void BuildRider(Object& rider, const Outfit& outfit) {
     character._animatorCharacter = animator;
     character._cameraDieAttacher = skeleton[Bone::Chest].CreateChild("CameraDieAttacher");
     AddRagdoll(skeleton);
+    AddRiderVoice(rider, outfit.gender == Gender::Female);
 }
 
 void BuildMannequin(Object& mannequin, const Outfit& outfit) {

@@ -74,8 +74,10 @@ DangerousWave& AddWave(Object& object, int kind) {
     const WaveLook& look = Waves.at(kind);
     AddMesh(object, BreakerMesh(look.body, look.crest, look.glow))._castsShadow = false;
     AddSpray(object, look);
-    if (look.glow > 0.5f) AddLight(object.CreateChild("Glare", {6, 4, 0}), {.color = look.crest, .intensity = 2, .range = 26});
-    for (const char* sound : {look.sound, "Sounds/Rumble"}) AddSound(object, sound, {.playOnEnable = true})._farRange = 130;
+    if (look.glow > 0.5f)
+        AddLight(object.CreateChild("Glare", {6, 4, 0}), {.color = look.crest, .intensity = 2, .range = 26});
+    for (const char* sound : {look.sound, "Sounds/Rumble"})
+        AddSound(object, sound, {.playOnEnable = true})._farRange = 130;
 
     object.Add<Rigidbody>(BodyOptions{.isKinematic = true});
     auto& wave = AddVolume(object, {12, 80, 40}, -AxisX * 5.f).Add<DangerousWave>();
@@ -86,11 +88,12 @@ DangerousWave& AddWave(Object& object, int kind) {
 
 void AddLiquid(Object& object, DeathLiquid::LiquidDeathType kind, float length, Vec2 depths) {
     const LiquidLook& look = Liquids.at(int(kind));
-    const MaterialPtr material = Resources<Material>::Share(fmt::format("Traps/{}", LiquidNames.at(int(kind))), [&look] {
-        const MaterialPtr surface = MakeMaterial(look.surface);
-        surface->shading = Shading::Liquid;
-        return surface;
-    });
+    const MaterialPtr material =
+        Resources<Material>::Share(fmt::format("Traps/{}", LiquidNames.at(int(kind))), [&look] {
+            const MaterialPtr surface = MakeMaterial(look.surface);
+            surface->shading = Shading::Liquid;
+            return surface;
+        });
     Object& surface = object.CreateChild("Surface", {length / 2, 0, (depths.x + depths.y) / 2});
     AddMesh(surface.SetLocalScale({length, 1, depths.y - depths.x}), LiquidMesh(), {material})._castsShadow = false;
 
@@ -101,7 +104,16 @@ void AddLiquid(Object& object, DeathLiquid::LiquidDeathType kind, float length, 
     AddVolume(body.CreateChild("Drowning"), {length, Deep, 12}, AxisY * (Splash - Deep / 2)).SetTag(tags::KillZone);
     if (look.sound) AddSound(body, look.sound, {.volume = 0.5f, .playOnEnable = true});
     if (look.vapour.a == 0) return;
-    AddParticles(body, {.glow = 0.8f, .rate = std::min(length, 40.f), .loop = true, .box = {length, 0, 9}, .life = {1, 2}, .speed = {0.8f, 2}, .size = {0.15f, 0.5f}, .color = look.vapour, .fadeIn = 0.2f, .visibleRange = 60 + length / 2});
+    AddParticles(body, {.glow = 0.8f,
+                        .rate = std::min(length, 40.f),
+                        .loop = true,
+                        .box = {length, 0, 9},
+                        .life = {1, 2},
+                        .speed = {0.8f, 2},
+                        .size = {0.15f, 0.5f},
+                        .color = look.vapour,
+                        .fadeIn = 0.2f,
+                        .visibleRange = 60 + length / 2});
 }
 
 DropPlane& AddDropPlane(Object& object) {
@@ -110,17 +122,31 @@ DropPlane& AddDropPlane(Object& object) {
     Object& plane = AddMesh(object.CreateChild("Plane"), CargoPlaneMesh()).Owner();
     plane.Get<MeshRenderer>()->_castsShadow = false;  // or the rider would start in the dark
     for (const float side : {-1, 1}) {
-        Object& propeller = AddMesh(plane.CreateChild("Propeller", PlanePropeller * Vec3(1, 1, side)), PropellerMesh()).Owner();
+        Object& propeller =
+            AddMesh(plane.CreateChild("Propeller", PlanePropeller * Vec3(1, 1, side)), PropellerMesh()).Owner();
         propeller.Add<RotationObject>()._rotation = {1300, 0, 0};
     }
     drop._plane = plane;
     drop._goOutPosition = object.CreateChild("Away", {-130, 30, 20});
     drop._planeIn = AddSound(object, "Sounds/Plane", {.spatial = false});
     drop._planeOut = AddSound(plane, "Sounds/Plane", {.pitch = 0.85f});
-    drop._clouds = AddEffect(object, "Clouds", {-30, 0, 18}, {.look = Puff, .rate = 14, .loop = true, .box = {0, 18, 26}, .direction = AxisX, .cone = 0, .life = 2.4f, .speed = {40, 55}, .size = {4, 9}, .color = White.WithAlpha(0.55f), .fadeIn = 0.15f});
+    drop._clouds = AddEffect(object, "Clouds", {-30, 0, 18},
+                             {.look = Puff,
+                              .rate = 14,
+                              .loop = true,
+                              .box = {0, 18, 26},
+                              .direction = AxisX,
+                              .cone = 0,
+                              .life = 2.4f,
+                              .speed = {40, 55},
+                              .size = {4, 9},
+                              .color = White.WithAlpha(0.55f),
+                              .fadeIn = 0.15f});
 
-    drop._groundFromPlane = AddGround(object.CreateChild("Floor"), {PlaneHoldBehind + PlaneHoldAhead, 0.4f, 3.7f}, {(PlaneHoldAhead - PlaneHoldBehind) / 2, -0.2f, 0});
-    drop._groundFromPlane->CreateChild("Bulkhead", {-PlaneHoldBehind, 2, 0}).Add<BoxCollider>(Vec3(0.5f, 4, 4), ColliderOptions{.material = {.friction = 0}});
+    drop._groundFromPlane = AddGround(object.CreateChild("Floor"), {PlaneHoldBehind + PlaneHoldAhead, 0.4f, 3.7f},
+                                      {(PlaneHoldAhead - PlaneHoldBehind) / 2, -0.2f, 0});
+    drop._groundFromPlane->CreateChild("Bulkhead", {-PlaneHoldBehind, 2, 0})
+        .Add<BoxCollider>(Vec3(0.5f, 4, 4), ColliderOptions{.material = {.friction = 0}});
     return drop;
 }
 
@@ -132,7 +158,8 @@ Object& AddBeacon(Object& object) {
 
 Object& AddBeams(Object& parent, MeshPtr mesh) {
     const MaterialPtr light = Resources<Material>::Share("Traps/Beam", [] {
-        return MakeMaterial({.color = White.WithAlpha(0.5f), .shading = Shading::Unlit, .blend = Blend::Additive, .twoSided = true});
+        return MakeMaterial(
+            {.color = White.WithAlpha(0.5f), .shading = Shading::Unlit, .blend = Blend::Additive, .twoSided = true});
     });
     MeshRenderer& beams = AddMesh(parent.CreateChild("Beams"), std::move(mesh), {light});
     beams._castsShadow = false;

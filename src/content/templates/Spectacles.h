@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "engine/geometry/Mesh.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Object.h"
-#include "engine/geometry/Mesh.h"
 #include "game/hazards/DangerousWave.h"
 #include "game/hazards/DeathLiquid.h"
 

@@ -29,7 +29,15 @@ struct Purpose {
 };
 
 /// In the order of StationLook.
-constexpr std::array<Purpose, StationNames.size()> Purposes{{{hackingAction, "terminal"}, {sabotageAction, "bomb"}, {microAction, "microphone"}, {talkAction, "talk"}, {captureAction, "trophy"}, {captureAction, "map"}, {repairAction, "wrench"}, {defuseAction, "bomb"}, {activationAction, "action"}}};
+constexpr std::array<Purpose, StationNames.size()> Purposes{{{hackingAction, "terminal"},
+                                                             {sabotageAction, "bomb"},
+                                                             {microAction, "microphone"},
+                                                             {talkAction, "talk"},
+                                                             {captureAction, "trophy"},
+                                                             {captureAction, "map"},
+                                                             {repairAction, "wrench"},
+                                                             {defuseAction, "bomb"},
+                                                             {activationAction, "action"}}};
 
 TargetIndicator& AddMarker(Object& object, const char* icon, Vec3 offset) {
     auto& marker = object.Add<TargetIndicator>();
@@ -72,7 +80,8 @@ void AddCharge(MainObjectiveObject& station, Object& body) {
 }
 
 void AddContact(Object& body) {
-    Animator& animator = AddFigure(body.CreateChild("Contact", AxisY * 0.04f).SetLocalEulerAngles({0, 215, 0}), ContactLook());
+    Animator& animator =
+        AddFigure(body.CreateChild("Contact", AxisY * 0.04f).SetLocalEulerAngles({0, 215, 0}), ContactLook());
     animator.AddClip("idle", StandingIdle);
     animator.Advance(0);
 }
@@ -105,7 +114,8 @@ MainObjectiveObjectExtremJump& AddJumpRing(Object& object) {
     constexpr float Under = 6, Over = 60;  // metres
     Object& ring = AddMesh(object.CreateChild("Ring"), JumpRingMesh()).Owner();
     ring.Add<RotationObject>()._rotation = {50, 0, 0};
-    auto& jump = AddVolume(object, {1, Under + Over, 10}, AxisY * (Over - Under) / 2.f).Add<MainObjectiveObjectExtremJump>();
+    auto& jump =
+        AddVolume(object, {1, Under + Over, 10}, AxisY * (Over - Under) / 2.f).Add<MainObjectiveObjectExtremJump>();
     jump._targetIndicator = AddMarker(object, "jump", Vec3(0));
     return jump;
 }

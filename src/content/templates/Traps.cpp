@@ -38,7 +38,10 @@ constexpr std::array<Reach, 6> Reaches{{
 /// The volume crashes the rider; the solid core destroys a vehicle whose wheel meets it.
 void MakeDeadly(Object& part, Vec3 size, Vec3 center, bool isSolid = true) {
     AddVolume(part.CreateChild("Reach"), size, center).SetTag(tags::KillZone);
-    if (isSolid) part.CreateChild("Core").SetTag(tags::KillObject).Add<BoxCollider>(size * 0.9f, ColliderOptions{.center = center});
+    if (isSolid)
+        part.CreateChild("Core")
+            .SetTag(tags::KillObject)
+            .Add<BoxCollider>(size * 0.9f, ColliderOptions{.center = center});
 }
 
 Object& AddTrapParts(Object& object, Trap look) {

@@ -23,7 +23,7 @@ public:
 
     // Each may be unset.
     engine::Ref<engine::Object> _triggerReset;  ///< shown once it has set off
-    engine::Ref<engine::Object> _safetyBars;  ///< shown from boarding to arrival
+    engine::Ref<engine::Object> _safetyBars;    ///< shown from boarding to arrival
     engine::Ref<engine::AudioSource> _start, _end, _loop;
 
     void StartElevator();

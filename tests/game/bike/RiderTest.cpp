@@ -1,4 +1,5 @@
 #include "content/models/figure/Figure.h"
+#include "content/sounds/Sounds.h"
 #include "content/templates/Riders.h"
 #include "engine/anim/MultiPositionConstraint.h"
 #include "engine/physics/Collider.h"
@@ -21,6 +22,7 @@ class RiderTest : public test::GameTest {
 protected:
     RiderTest() {
         content::RegisterFigureMaterials();
+        content::RegisterSounds();
         content::RegisterRiders();
     }
 

@@ -16,8 +16,8 @@ namespace {
 
 constexpr float HalfBike = 1.3f;  ///< metres
 constexpr float Headroom = 2.15f;
-constexpr float Gap = 1.5f;       ///< that it keeps from a trap while it waits
-constexpr float Margin = 0.14f;   ///< seconds
+constexpr float Gap = 1.5f;      ///< that it keeps from a trap while it waits
+constexpr float Margin = 0.14f;  ///< seconds
 
 /// A stretch of the lane that is open only at times.
 struct Hazard {
@@ -28,7 +28,9 @@ struct Hazard {
 };
 
 /// Of what kills or, on a floor, what carries.
-Bounds BoundsOf(Object& part) { return part.GetInChildren<Collider>()->WorldBounds(); }
+Bounds BoundsOf(Object& part) {
+    return part.GetInChildren<Collider>()->WorldBounds();
+}
 
 Hazard Watch(Ref<KQ::TrapCrasherPilone> trap) {
     const Bounds bounds = BoundsOf(*trap->_pilone);
@@ -78,7 +80,7 @@ public:
         for (Hazard& hazard : _hazards) {
             if (!hazard.isRunning()) hazard.since = Time::Now();
         }
-        constexpr float Sight = 40;       // metres
+        constexpr float Sight = 40;        // metres
         constexpr float HardBraking = 24;  // m/s²
         const float nearestStop = now.position.x + now.speed * std::abs(now.speed) / (2 * HardBraking);
         float waitAt = 0, clearFrom = -1e9f;
@@ -108,6 +110,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Skill> TimeTraps() { return std::make_unique<Timing>(); }
+std::unique_ptr<Skill> TimeTraps() {
+    return std::make_unique<Timing>();
+}
 
 }  // namespace playtest

@@ -34,7 +34,8 @@ public:
         for (const auto& span : _spans) {
             const Object& part = span->_rb->Owner();
             const bool isInLane = std::abs(part.Position().z - span->Owner().Position().z) < 1;
-            if (isInLane && std::abs(DeltaAngle(part.EulerAngles().z, span->_fallEnd.z)) > 1 && !WillBeDown(*span, now)) waitBefore(span->Owner());
+            if (isInLane && std::abs(DeltaAngle(part.EulerAngles().z, span->_fallEnd.z)) > 1 && !WillBeDown(*span, now))
+                waitBefore(span->Owner());
         }
         for (const auto& door : _doors) {
             constexpr float Headroom = 2.4f;
@@ -49,7 +50,8 @@ public:
 private:
     /// Judged by how far it has got, since it gathers speed as anything does that falls.
     static bool WillBeDown(const KQ::BasculeDecors& span, const Situation& now) {
-        const float share = DeltaAngle(span._fallOriginal.z, span._rb->Owner().EulerAngles().z) / (span._fallEnd.z - span._fallOriginal.z);
+        const float share = DeltaAngle(span._fallOriginal.z, span._rb->Owner().EulerAngles().z) /
+                            (span._fallEnd.z - span._fallOriginal.z);
         const float secondsLeft = span._fallTime * (1 - std::sqrt(Clamp01(share)));
         return share > 0.001f && span.Owner().Position().x - now.position.x > Gap + secondsLeft * Intent::Cruise;
     }
@@ -61,6 +63,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Skill> WaitForFloors() { return std::make_unique<Floors>(); }
+std::unique_ptr<Skill> WaitForFloors() {
+    return std::make_unique<Floors>();
+}
 
 }  // namespace playtest

@@ -30,6 +30,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Skill> WorkStations() { return std::make_unique<Stations>(); }
+std::unique_ptr<Skill> WorkStations() {
+    return std::make_unique<Stations>();
+}
 
 }  // namespace playtest

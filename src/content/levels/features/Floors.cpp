@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "engine/render/Scenery.h"
 #include "content/levels/Level.h"
 #include "content/levels/Volumes.h"
 #include "content/templates/Spectacles.h"
+#include "engine/render/Scenery.h"
 #include "game/hazards/BasculeDecors.h"
 #include "game/hazards/Elevator.h"
 #include "game/hazards/Floors.h"
@@ -33,11 +33,13 @@ DeathLiquid::LiquidDeathType ReadLiquid(const MapNode& node, const std::string& 
 }
 
 /// A gap, with the liquid named under `key` in it if there is one.
-void LayPit(Level& level, const MapNode& node, Object& object, Vec2 span, float depth, const std::string& key = "over") {
+void LayPit(Level& level, const MapNode& node, Object& object, Vec2 span, float depth,
+            const std::string& key = "over") {
     constexpr float Freeboard = 1.8f;  // above the pit's own deadly volume, so that the splash comes first
     level.track.LayGap(span.x, span.y, depth);
     if (!node.Has(key)) return;
-    AddLiquid(object.CreateChild("Pool", AxisY * (std::min(span.y, 0.f) - Freeboard)), ReadLiquid(node, key), span.x, LiquidDepths);
+    AddLiquid(object.CreateChild("Pool", AxisY * (std::min(span.y, 0.f) - Freeboard)), ReadLiquid(node, key), span.x,
+              LiquidDepths);
 }
 
 void Pool(Level& level, const MapNode& node, Object& object) {
@@ -60,14 +62,16 @@ void Ferry(Level& level, const MapNode& node, Object& object) {
     const FloorOptions floor = ReadFloor(node, 10, Make::Steel);
     const float length = node.Number("ferry", {14, 120});
     LayPit(level, node, object, {length, 0}, floor.pit);
-    AddElevator(object, floor, AxisX * (length - floor.length))._travelTime = node.Number("seconds", Seconds, 1 + length / 8);
+    AddElevator(object, floor, AxisX * (length - floor.length))._travelTime =
+        node.Number("seconds", Seconds, 1 + length / 8);
 }
 
 void MovingFloor(Level& level, const MapNode& node, Object& object) {
     const FloorOptions floor = ReadFloor(node, node.Number("movingFloor", {4, 30}), Make::Steel);
     LayPit(level, node, object, {floor.length, 0}, floor.pit);
     AddApproach(object, node.Number("lead", Lead, 60), floor.length);
-    AddMovingFloor(object, floor, AxisY * node.Number("by", {-30, 30}, -5))._travelTime = node.Number("seconds", Seconds, 2.6f);
+    AddMovingFloor(object, floor, AxisY * node.Number("by", {-30, 30}, -5))._travelTime =
+        node.Number("seconds", Seconds, 2.6f);
 }
 
 void Slabs(Level& level, const MapNode& node, Object& object) {
@@ -75,7 +79,8 @@ void Slabs(Level& level, const MapNode& node, Object& object) {
     const int count = static_cast<int>(std::ceil(length / 4));
     const FloorOptions floor = ReadFloor(node, length / count, Make::Timber);
     LayPit(level, node, object, {length, 0}, floor.pit);
-    for (int i = 0; i < count; ++i) AddFallingSlab(object, floor, floor.length * i)._delayFall = node.Number("delay", Seconds, 0.45f);
+    for (int i = 0; i < count; ++i)
+        AddFallingSlab(object, floor, floor.length * i)._delayFall = node.Number("delay", Seconds, 0.45f);
 }
 
 void Seesaw(Level& level, const MapNode& node, Object& object) {
@@ -96,7 +101,8 @@ void FalseFloor(Level& level, const MapNode& node, Object& object) {
 
 void Tip(const MapNode& node, Object& object, Vec3 foot, float length, float slope) {
     const auto look = static_cast<Span>(node.Choice("look", SpanNames));
-    BasculeDecors& decor = AddTippingSpan(AddApproach(object, node.Number("lead", Lead, 50)), look, foot, length, slope);
+    BasculeDecors& decor =
+        AddTippingSpan(AddApproach(object, node.Number("lead", Lead, 50)), look, foot, length, slope);
     decor._fallTime = decor._fallTimeFxDelay = node.Number("seconds", Seconds, 1.5f);
 }
 
@@ -111,14 +117,22 @@ void Topple(Level& level, const MapNode& node, Object& object) {
     const float height = node.Number("height", {4, 45}, 12);
     // Its pivot is on the side that ends up on top, so it stands on a plinth of its own thickness.
     Tip(node, object, {height, Thickness, Beside}, height, 0);
-    level.scenery.Add({.mesh = PlinthMesh(), .position = object.Position() + Vec3(height - Thickness / 2, Thickness, Beside)});
+    level.scenery.Add(
+        {.mesh = PlinthMesh(), .position = object.Position() + Vec3(height - Thickness / 2, Thickness, Beside)});
     level.ClearAround(object.Position(), {-1, 2}, {height + 2, Beside + 3});
 }
 
 }  // namespace
 
 void AddFloors(Vocabulary& words) {
-    words.pieces.insert({{"pool", Pool}, {"lift", Lift}, {"ferry", Ferry}, {"movingFloor", MovingFloor}, {"slabs", Slabs}, {"seesaw", Seesaw}, {"hole", FalseFloor}, {"bridge", Bridge}});
+    words.pieces.insert({{"pool", Pool},
+                         {"lift", Lift},
+                         {"ferry", Ferry},
+                         {"movingFloor", MovingFloor},
+                         {"slabs", Slabs},
+                         {"seesaw", Seesaw},
+                         {"hole", FalseFloor},
+                         {"bridge", Bridge}});
     words.features.insert({{"liquid", Liquid}, {"topple", Topple}});
 }
 

@@ -35,17 +35,19 @@ std::vector<Ref<CheckpointBorne>> PostsAlong(const Level& level, float fromX, fl
 }
 
 void Wave(Level& level, const MapNode& node, Object& object) {
-    constexpr float Stride = 15;        // metres between the points of its path
-    constexpr float ShortOfEnd = 10;    // where it comes to rest
+    constexpr float Stride = 15;       // metres between the points of its path
+    constexpr float ShortOfEnd = 10;   // where it comes to rest
     constexpr float RespawnGrace = 3;  // seconds for which it is behind a bike that starts at a post
     const float length = node.Number("length", {40, Length.high});
     const float speed = node.Number("speed", {3, 40}, 22);
     const float behind = node.Number("behind", {8, 200}, 20);
     const float travel = behind + length - ShortOfEnd;
 
-    DangerousWave& wave = AddWave(object.CreateChild("Wave").SetPosition(level.GroundAhead(object, -behind)), node.Choice("of", WaveNames));
+    DangerousWave& wave = AddWave(object.CreateChild("Wave").SetPosition(level.GroundAhead(object, -behind)),
+                                  node.Choice("of", WaveNames));
     const int strides = static_cast<int>(std::ceil(travel / Stride));
-    for (int i = 0; i <= strides; ++i) wave._wavePath->_points.push_back(level.GroundAhead(object, travel * i / strides - behind));
+    for (int i = 0; i <= strides; ++i)
+        wave._wavePath->_points.push_back(level.GroundAhead(object, travel * i / strides - behind));
     wave._wavePath->_duration = travel / speed;
 
     AddGate(object).Add<DangerousWaveTrigger>()._dangerousWave = wave;
@@ -54,8 +56,11 @@ void Wave(Level& level, const MapNode& node, Object& object) {
     end._dangerousWaveTo = DangerousWaveTrigger::DangerousWaveTo::Stop;
 
     for (const auto& post : PostsAlong(level, object.Position().x, length)) {
-        const float seconds = (post->_checkpointPosition->Position().x - wave.Owner().Position().x) / speed - RespawnGrace;
-        if (seconds < 0) node.Refuse("wave", "a place further from the next checkpoint, which it would reach too soon after a respawn");
+        const float seconds =
+            (post->_checkpointPosition->Position().x - wave.Owner().Position().x) / speed - RespawnGrace;
+        if (seconds < 0)
+            node.Refuse("wave",
+                        "a place further from the next checkpoint, which it would reach too soon after a respawn");
         post->_dangerousWave = wave;
         post->_dangerousWavePosition = seconds;
     }
@@ -80,7 +85,8 @@ void Alarm(Level& level, const MapNode& node, Object& object) {
         const Vec3 place = level.GroundAhead(object, x);
         const Stretch& stretch = level.track.StretchAt(place.x);
         if (stretch.isGap) continue;
-        alarm._rotatingLights.emplace_back(AddBeacon(object.CreateChild("Beacon").SetPosition({place.x, place.y, stretch.points[0].far})));
+        alarm._rotatingLights.emplace_back(
+            AddBeacon(object.CreateChild("Beacon").SetPosition({place.x, place.y, stretch.points[0].far})));
     }
 
     AddGate(object).Add<BaseAlarmTrigger>()._baseAlarm = alarm;
@@ -114,14 +120,17 @@ void Effect(Level&, const MapNode& node, Object& object) {
     const float size = node.Number("size", {0.3f, 12}, 2.5f);
     Object& gate = object.CreateChild("Trigger", {-node.Number("lead", {0, 200}, 22), 0, -object.Position().z});
     auto& trigger = AddGate(gate).Add<TriggerFx>();
-    trigger._ps = kind == Explosion ? AddExplosion(object, size) : kind == Sparks ? AddSparks(object, Vec3(0)) : AddDustBurst(object, Vec3(size, 0.5f, size));
+    trigger._ps = kind == Explosion ? AddExplosion(object, size)
+                  : kind == Sparks  ? AddSparks(object, Vec3(0))
+                                    : AddDustBurst(object, Vec3(size, 0.5f, size));
     trigger._as = AddSound(object, Sounds.at(kind));
     if (kind != Sparks) trigger._camShakeDist = 8;
 }
 
 void Sound(Level&, const MapNode& node, Object& object) {
     constexpr std::array Names{"Thunder", "Horn", "TrainHorn", "Creak", "Explosion"};
-    AddGate(object).Add<TriggerSound>()._as = AddSound(object, std::string("Sounds/") + Names.at(node.Choice("of", Names)), {.spatial = false});
+    AddGate(object).Add<TriggerSound>()._as =
+        AddSound(object, std::string("Sounds/") + Names.at(node.Choice("of", Names)), {.spatial = false});
 }
 
 void Swap(Level& level, const MapNode& node, Object& object) {
@@ -130,15 +139,23 @@ void Swap(Level& level, const MapNode& node, Object& object) {
     swap._triggerOnBike = !swap._triggerOnEnemy;
     swap._isObjectToShow = swap._isObjectToHide = true;
     level.Later([&level, node, &swap] {
-        for (const std::string& id : node.Texts("shows")) swap._objectToShow.emplace_back(level.FindObject(node, "shows", id));
-        for (const std::string& id : node.Texts("hides")) swap._objectToHide.emplace_back(level.FindObject(node, "hides", id));
+        for (const std::string& id : node.Texts("shows"))
+            swap._objectToShow.emplace_back(level.FindObject(node, "shows", id));
+        for (const std::string& id : node.Texts("hides"))
+            swap._objectToHide.emplace_back(level.FindObject(node, "hides", id));
     });
 }
 
 }  // namespace
 
 void AddSpectacles(Vocabulary& words) {
-    words.features.insert({{"wave", Wave}, {"dropPlane", Plane}, {"alarm", Alarm}, {"light", LightChange}, {"effect", Effect}, {"sound", Sound}, {"swap", Swap}});
+    words.features.insert({{"wave", Wave},
+                           {"dropPlane", Plane},
+                           {"alarm", Alarm},
+                           {"light", LightChange},
+                           {"effect", Effect},
+                           {"sound", Sound},
+                           {"swap", Swap}});
 }
 
 }  // namespace content

@@ -27,7 +27,8 @@ void Crushers(Level& level, const MapNode& node, Object& object) {
     const float spacing = node.Number("spacing", {3, 60}, 11);
     const float stagger = node.Number("stagger", {0, 5}, 0.55f);
     const float delay = node.Number("delay", {0, 10}, 0);
-    auto& sequence = AddApproach(object, node.Number("lead", Lead, 100), spacing * (row - 1)).Add<TrapCrasherPiloneSequence>();
+    auto& sequence =
+        AddApproach(object, node.Number("lead", Lead, 100), spacing * (row - 1)).Add<TrapCrasherPiloneSequence>();
     for (int i = 0; i < row; ++i) {
         Object& place = object.CreateChild("Crusher").SetPosition(level.GroundAhead(object, spacing * i));
         TrapCrasherPilone& crusher = AddCrusher(place, look);
@@ -52,7 +53,8 @@ void Rockfall(Level&, const MapNode& node, Object& object) {
 
 void Obstacle(Level& level, const MapNode& node, Object& object) {
     object.SetEulerAngles({0, 0, level.track.SlopeAt(object.Position().x)});
-    BrokenElementsMaster& obstacle = AddBreakable(object, static_cast<Breakable>(node.Choice("look", BreakableNames, 0)));
+    BrokenElementsMaster& obstacle =
+        AddBreakable(object, static_cast<Breakable>(node.Choice("look", BreakableNames, 0)));
     obstacle._damage = node.Number("damage", {0, 100}, 1);
     if (obstacle._damage == 0) obstacle._targetIndicator->_onScreenSprite.clear();
     if (!node.Has("drag")) return;
@@ -61,7 +63,9 @@ void Obstacle(Level& level, const MapNode& node, Object& object) {
     drag._timeToNormal = 0.4f;
 }
 
-void Barrel(Level&, const MapNode&, Object& object) { AddBarrel(object); }
+void Barrel(Level&, const MapNode&, Object& object) {
+    AddBarrel(object);
+}
 
 void Doorway(Level& level, const MapNode& node, Object& object) {
     DoorSystem& door = AddDoor(object, static_cast<Door>(node.Choice("look", DoorNames, 0)));
@@ -74,7 +78,12 @@ void Doorway(Level& level, const MapNode& node, Object& object) {
 }  // namespace
 
 void AddTraps(Vocabulary& words) {
-    words.features.insert({{"crusher", Crushers}, {"trap", SweepingTrap}, {"rockfall", Rockfall}, {"breakable", Obstacle}, {"barrel", Barrel}, {"door", Doorway}});
+    words.features.insert({{"crusher", Crushers},
+                           {"trap", SweepingTrap},
+                           {"rockfall", Rockfall},
+                           {"breakable", Obstacle},
+                           {"barrel", Barrel},
+                           {"door", Doorway}});
 }
 
 }  // namespace content

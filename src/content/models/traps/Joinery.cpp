@@ -10,7 +10,9 @@ using namespace engine;
 
 namespace {
 
-int CountOf(float length, float each) { return std::max(1, static_cast<int>(std::round(length / each))); }
+int CountOf(float length, float each) {
+    return std::max(1, static_cast<int>(std::round(length / each)));
+}
 
 }  // namespace
 

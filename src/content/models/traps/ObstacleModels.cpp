@@ -119,6 +119,8 @@ const BreakableModel& ModelOf(Breakable breakable) {
     return Assembled(BreakableNames.at(int(breakable)), Drawings.at(int(breakable)));
 }
 
-const BreakableModel& BarrelModel() { return Assembled("barrel", Barrel); }
+const BreakableModel& BarrelModel() {
+    return Assembled("barrel", Barrel);
+}
 
 }  // namespace content

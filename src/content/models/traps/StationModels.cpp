@@ -167,7 +167,8 @@ StationModel ModelOf(StationLook look) {
     const auto part = [look](const char* name, MeshBuilder Drawing::*which) {
         return Model(fmt::format("{} {}", StationNames.at(int(look)), name), [=](MeshBuilder& mesh) {
             Drawing station;
-            station.body.Box({.at = {0, -Footing / 2, 0.2f}, .size = {4, Footing, 1.9f}, .bevel = 0.05f, .material = Iron});
+            station.body.Box(
+                {.at = {0, -Footing / 2, 0.2f}, .size = {4, Footing, 1.9f}, .bevel = 0.05f, .material = Iron});
             Drawings.at(int(look))(station);
             mesh.Add(station.*which);
         });
@@ -175,7 +176,9 @@ StationModel ModelOf(StationLook look) {
     return {part("body", &Drawing::body), part("before", &Drawing::before), part("after", &Drawing::after)};
 }
 
-FigureLook ContactLook() { return {.name = "Contact", .dress = DressContact, .skinColor = 2}; }
+FigureLook ContactLook() {
+    return {.name = "Contact", .dress = DressContact, .skinColor = 2};
+}
 
 // clang-format off
 MeshPtr StopBayMesh(float length) {

@@ -9,7 +9,8 @@
 namespace content {
 
 enum class StationLook { Terminal, Charge, Microphone, Contact, Statuette, Map, Repair, Bomb, Lever };
-inline constexpr std::array StationNames{"terminal", "charge", "microphone", "contact", "statuette", "map", "repair", "bomb", "lever"};
+inline constexpr std::array StationNames{"terminal", "charge", "microphone", "contact", "statuette",
+                                         "map",      "repair", "bomb",       "lever"};
 
 struct StationModel {
     engine::MeshPtr body;

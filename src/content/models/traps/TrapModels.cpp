@@ -121,13 +121,22 @@ struct TrapParts {
 };
 
 /// In the order of Trap.
-constexpr std::array<TrapParts, 6> Parts{{{Pillar, PillarFrame}, {Press, PressFrame}, {SawArm, LiftingMast}, {Spikes, SpikeBed}, {Ram, RamHousing}, {LaserHead, LiftingMast}}};
+constexpr std::array<TrapParts, 6> Parts{{{Pillar, PillarFrame},
+                                          {Press, PressFrame},
+                                          {SawArm, LiftingMast},
+                                          {Spikes, SpikeBed},
+                                          {Ram, RamHousing},
+                                          {LaserHead, LiftingMast}}};
 
 }  // namespace
 
-MeshPtr TrapMesh(Trap trap) { return Model(fmt::format("Trap {}", int(trap)), Parts.at(int(trap)).moving); }
+MeshPtr TrapMesh(Trap trap) {
+    return Model(fmt::format("Trap {}", int(trap)), Parts.at(int(trap)).moving);
+}
 
-MeshPtr TrapFrameMesh(Trap trap) { return Model(fmt::format("Trap frame {}", int(trap)), Parts.at(int(trap)).frame); }
+MeshPtr TrapFrameMesh(Trap trap) {
+    return Model(fmt::format("Trap frame {}", int(trap)), Parts.at(int(trap)).frame);
+}
 
 // clang-format off
 MeshPtr SawBladeMesh() {
