@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/geometry/Color.h"
+#include "engine/ui/Widget.h"
 #include "game/basecamp/UpgradeScreen.h"
 
 namespace KQ {
@@ -30,10 +30,10 @@ public:
     engine::Ref<engine::Label> _popupPaintUnlockedTf;
     engine::Ref<engine::Object> _popupPaintUnlockedBottle;
 
-    engine::Ref<engine::Object> _panelBikeShockAbsorberDetail;
+    engine::Ref<DetailPanel> _panelBikeShockAbsorberDetail;
     engine::Ref<engine::Label> _panelBikeShockAbsorberDetailTf;
     std::array<engine::Ref<engine::Label>, SuspensionSettings> _panelBikeShockAbsorberSettingTf;
-    std::array<engine::Ref<engine::Image>, SuspensionSettings> _shockAbsorberButtons;
+    std::array<engine::Ref<engine::Graphic>, SuspensionSettings> _shockAbsorberButtons;
 
     engine::Ref<engine::Object> _recommendedBikePopup;
     engine::Ref<engine::Object> _recommendedBikePopupWindow;
@@ -50,7 +50,14 @@ public:
     void BuyBikeUpgrade() { BuyUpgrade(); }
     void PressUpgradeCategory(const std::string& category) override;
 
-    // The launch checks' popup: BasecampBikesPopups.cpp, as the suspension
+    // What the bars measure, of a bike with upgrades of these percentages
+    static float ComputeBikeSpeed(const DrivingStats& bike, const DrivingStats& percentages);
+    static float ComputeBikeBoost(const DrivingStats& bike, const DrivingStats& percentages);
+    static float ComputeBikeFuel(const DrivingStats& bike, const DrivingStats& percentages);
+    static float ComputeBikeTilt(const DrivingStats& bike, const DrivingStats& percentages);
+    static float ComputeBikeHp(const DrivingStats& bike, const DrivingStats& percentages);
+
+    // The launch checks' warning and the suspension: BasecampBikesPopups.cpp
 
     void OpenMissionAmmoWarningPopup();
     void OpenRecommendedBikePopup(bool open);
@@ -89,6 +96,7 @@ private:
 
     void ShowLaunchWarning(std::string text, bool mayGoOn);
     void UpdatePanelBikeShockAborberSetting();
+    void SetCurrentButtonSelected(ButtonPaintSelection& button);
     void SetupNextUpgradeForPaintUnlock();
     void CheckIfPaintUnlocked();
     void OpenPopupPaintUnlocked();

@@ -19,6 +19,8 @@ public:
     void SelectSuitFromListButtons(int rank) { SelectFromListButtons(rank); }
     void GetNextSuit(int way) { GetNext(way); }
     void BuySuit() { Buy(); }
+    /// Leaves for the armory.
+    void PressBackFromUpgradeCategory();
 
     // Each goes on to the next of its states.
     void ChangeGender();

@@ -74,6 +74,19 @@ protected:
 
     explicit ItemScreen(const Traits& traits) : _traits(traits) {}
 
+    /// The lines of a table of the catalogue.
+    template <class Record>
+    static std::vector<ListedItem> List(const Table<Record>& table) {
+        std::vector<ListedItem> items;
+        for (const auto& [id, record] : table) {
+            items.push_back({.id = id, .missionDisplay = record.m_missionDisplay, .prices = &record});
+            if constexpr (requires { record.m_category; }) items.back().category = record.m_category;
+        }
+        return items;
+    }
+    /// Destroys the children of `holder`, and takes them out of its layout at once.
+    static void Clear(engine::Object& holder);
+
     SoundManager& Sounds() const;
     const std::string& SelectedId() const { return Items().SelectedId(); }
     /// Replaces the model on the stand; the new one drops in.
@@ -91,7 +104,7 @@ private:
     /// As GameDatas::GetNextBike.
     virtual std::string Browse(int way, int& selected) const = 0;
     virtual void Select(const std::string& id) = 0;
-    /// The selected item has just become the player's.
+    /// The selected item has just become the player's: selects it again, and celebrates.
     virtual void OnBought() = 0;
     /// Tells the player's state where to send the masses.
     virtual void Register() = 0;
@@ -101,6 +114,7 @@ private:
     ButtonItemSelection& AddButton(int rank, const ListedItem& item);
     void UpdateSelectedButton(int rank);
     void RebuildAllButtons();
+    Price PriceOf(const std::string& id) const;
     void AnimObject();
 
     Traits _traits;

@@ -6,18 +6,21 @@
 
 namespace KQ {
 
+class DetailPanel;
+
 /// An item screen whose items have parts to upgrade: the garage and the armory.
 class UpgradeScreen : public ItemScreen {
 public:
     std::vector<engine::Ref<engine::Image>> _barsProjection;               ///< with the level on offer
     std::map<std::string, engine::Ref<engine::Image>> _barsByupgradeType;  ///< the level of each part
+    std::map<std::string, engine::Ref<engine::Object>> _marksByupgradeType;  ///< shown while that part is open
     engine::Ref<engine::Object> _holderUpgradeMenu;
     engine::Ref<engine::Object> _holderUpgradePanel;
     engine::Ref<engine::Label> _holderUpgradePanelTf;
     std::vector<engine::Ref<engine::Object>> _holderUpgradeClipToHide;  ///< while a part is open
     engine::Ref<engine::Object> _buyUpgradeButton;
     engine::Ref<engine::Label> _buyUpgradeButtonTf;
-    engine::Ref<engine::Object> _panelClassDetail;
+    engine::Ref<DetailPanel> _panelClassDetail;
     engine::Ref<engine::Label> _panelClassDetailTf;
 
     /// Opens a part of the selected item and offers its next level.
@@ -46,17 +49,23 @@ protected:
     bool NeedsModel(const std::string& id);
     /// Equips the selected item with its levels, and shows all that depends on it. True if it is owned.
     bool ShowSelection();
-    /// Hides the menus to make room for a part's panel.
-    void EnterCategory(const std::string& category);
+    /// Marks the open part and makes room for its panel; with none, brings the menus back.
+    void SetCategory(const std::string& category);
+    int LevelOf(const std::string& part) const;
     int LevelSum() const;
     /// The ids of the selected item's upgrade rows.
-    std::vector<std::string> InstalledUpgrades(const Projection& projection = {}) const;
-    void UnfoldPanel(engine::Object& panel, bool open);
+    std::vector<std::string> InstalledUpgrades(const Projection& projection) const;
+    std::vector<std::string> InstalledUpgrades() const { return InstalledUpgrades({}); }
 
-    template <class Stats>
-    static Stats Raised(Stats stats, const Stats& percentages) {
-        for (const auto field : Stats::Fields) stats.*field += stats.*field * percentages.*field / 100;
-        return stats;
+    /// The percentages of these rows of an upgrade table, added up.
+    template <class Stats, class Row>
+    static Stats SumOf(const std::vector<std::string>& upgrades, const Table<Row>& table) {
+        Stats sum;
+        for (const std::string& id : upgrades) {
+            const Stats& row = Lookup(table, id, "upgrade");
+            for (const auto field : Stats::Fields) sum.*field += row.*field;
+        }
+        return sum;
     }
 
 private:
@@ -75,12 +84,20 @@ private:
     virtual void ReturnCamera() = 0;
 
     void UpgradeAllLevelBars();
-    void ShowCategoryPanel(bool show);
 
     std::vector<std::string> _parts;  ///< those that count towards the series
     bool _firstEntry = true;
     std::string selectedCategory;    ///< empty while no part is open
     std::string _selectedUpgradeId;  ///< the level on offer; empty at the last
+};
+
+/// Leaving an item screen closes the part that is open on it. Goes on the screen's root.
+class ClosesPartWhenHidden : public engine::Component {
+public:
+    engine::Ref<UpgradeScreen> _screen;
+
+private:
+    void OnDisable() override;
 };
 
 }  // namespace KQ

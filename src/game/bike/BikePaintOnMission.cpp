@@ -20,6 +20,14 @@ void Apply(const std::string& name, const std::vector<PaintSlots::Slot>& slots) 
 
 }  // namespace
 
+int PaintSlots::KeptPaint(const std::string& bikeId) {
+    return SaveAndLoad::Instance().LoadInRange("Material_rank_" + bikeId, 0, GameDatas::PaintsPerBike - 1).value_or(0);
+}
+
+std::string PaintSlots::PaintKey(const std::string& bikeId, int rank) {
+    return fmt::format("paint_{}_{}", bikeId, rank);
+}
+
 void PaintSlots::ChangeBikeColor(const std::string& material) const {
     const auto& [body, tyre, glass] = GameDatas::Instance().GetupBikeTextureConverter(material);
     Apply(body, _meshRenderersBody);
@@ -30,9 +38,7 @@ void PaintSlots::ChangeBikeColor(const std::string& material) const {
 
 void BikePaintOnMission::SetupPaint() {
     const std::string& bikeId = GameSession::Instance().GetCurrentBikeId();
-    const int rank =
-        SaveAndLoad::Instance().LoadInRange("Material_rank_" + bikeId, 0, GameDatas::PaintsPerBike - 1).value_or(0);
-    ChangeBikeColor(fmt::format("paint_{}_{}", bikeId, rank));
+    ChangeBikeColor(PaintKey(bikeId, KeptPaint(bikeId)));
 }
 
 }  // namespace KQ

@@ -26,6 +26,10 @@ struct PaintSlots {
     std::vector<Slot> _meshRenderersWheel;
     std::vector<Slot> _meshRenderersBulle;  ///< glass
 
+    /// The rank of the paint that the garage keeps for a bike.
+    static int KeptPaint(const std::string& bikeId);
+    static std::string PaintKey(const std::string& bikeId, int rank);
+
     /// `material` is a key of the paint table, such as "paint_bike_1_cross_0".
     void ChangeBikeColor(const std::string& material) const;
 };

@@ -64,6 +64,13 @@ struct WeaponStats {
                                        &WeaponStats::m_damage, &WeaponStats::m_range};
 };
 
+/// Each of `stats` with its percentage added.
+template <class Stats>
+Stats Raised(Stats stats, const Stats& percentages) {
+    for (const auto field : Stats::Fields) stats.*field += stats.*field * percentages.*field / 100;
+    return stats;
+}
+
 struct Bike : DrivingStats, PriceColumns {
     std::string m_ref;
     int m_missionDisplay = 0;

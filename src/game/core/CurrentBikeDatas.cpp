@@ -12,10 +12,8 @@ namespace {
 
 constexpr int NeutralSuspension = 2;
 
-template <class Stats>
-Stats Raised(Stats stats, const Stats& percentages) {
-    for (const auto field : Stats::Fields) stats.*field += stats.*field * percentages.*field / 100;
-    return stats;
+std::string SuspensionIdentifier() {
+    return "suspensionSetting_" + GameSession::Instance().GetCurrentBikeId();
 }
 
 /// The sum over the parts of the row of each installed level.
@@ -74,10 +72,18 @@ void CurrentBikeDatas::MergeAllUpgradesBike() {
     UpdateSuspensionDatas();
 }
 
-void CurrentBikeDatas::UpdateSuspensionDatas() {
-    const std::string identifier = "suspensionSetting_" + GameSession::Instance().GetCurrentBikeId();
+int CurrentBikeDatas::GetSuspensionSetting() {
     const int last = std::tuple_size_v<decltype(Bike::m_suspension_setting)> - 1;
-    UpdateSuspensionDatas(SaveAndLoad::Instance().LoadInRange(identifier, 0, last).value_or(NeutralSuspension));
+    return SaveAndLoad::Instance().LoadInRange(SuspensionIdentifier(), 0, last).value_or(NeutralSuspension);
+}
+
+void CurrentBikeDatas::SetSuspensionSetting(int v) {
+    UpdateSuspensionDatas(v);
+    SaveAndLoad::Instance().Save(SuspensionIdentifier(), v);
+}
+
+void CurrentBikeDatas::UpdateSuspensionDatas() {
+    UpdateSuspensionDatas(GetSuspensionSetting());
 }
 
 void CurrentBikeDatas::UpdateSuspensionDatas(int v) {

@@ -25,6 +25,10 @@ public:
     /// Applies a suspension setting, 0..4, to the final bike; without one, the setting stored for the selected bike.
     void UpdateSuspensionDatas(int v);
     void UpdateSuspensionDatas();
+    /// The setting that is stored for the selected bike.
+    static int GetSuspensionSetting();
+    /// Stores a setting for the selected bike, and applies it.
+    void SetSuspensionSetting(int v);
 
     /// The final records. They throw until they have been computed.
     const Bike& GetCurrentBikeDatas() const;
