@@ -13,6 +13,7 @@
 #include "game/bike/CharacterIk.h"
 #include "game/bike/RiderCharacter.h"
 #include "game/bike/RiderConfiguration.h"
+#include "game/decor/RotationObject.h"
 
 namespace content {
 using namespace engine;
@@ -120,6 +121,9 @@ void BuildRider(Object& rider, const Outfit& outfit) {
 
 void BuildMannequin(Object& mannequin, const Outfit& outfit) {
     Animator& animator = Dress(mannequin, outfit, mannequin.Add<KQ::CharacterControllerBasecamp>());
+    auto& spin = mannequin.Add<KQ::RotationObject>();
+    spin._rotation = {0, -30, 0};
+    spin._speedAccel = 30;
     animator.AddClip("Idle", StandingIdle);
     animator.Advance(0);
 }

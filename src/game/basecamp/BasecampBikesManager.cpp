@@ -135,7 +135,7 @@ void BasecampBikesManager::PressUpgradeCategory(const std::string& category) {
 
 std::string BasecampBikesManager::UpgradeText(const std::string& textKey, const std::string& upgradeId) const {
     const std::vector<float> values = GameDatas::Instance().GetValuesFromUpgrade(upgradeId);
-    const auto value = [&values](size_t index) { return fmt::to_string(values.at(index)); };
+    const auto value = [&values](size_t index) { return fmt::format("{}", values.at(index)); };
     return Tr(textKey, {{"[TAG0]", value(0)}, {"[TAG1]", value(1)}, {"[TAG2]", value(2)}});
 }
 

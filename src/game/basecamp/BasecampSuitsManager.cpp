@@ -130,7 +130,7 @@ void BasecampSuitsManager::ShowBackpackContent() {
     const BackpackContent& content = GameDatas::Instance().GetBackpacksContent(state);
     _backpackPopupTf->_text =
         Tr(fmt::format("backpack_detail_{}", state),
-           {{"[AMMO]", std::to_string(content.m_ammo)}, {"[JERRYCAN]", fmt::to_string(content.m_jerrycan)}});
+           {{"[AMMO]", std::to_string(content.m_ammo)}, {"[JERRYCAN]", fmt::format("{}", content.m_jerrycan)}});
     _backpackPopup->SetActive(true);
     CancelInvoke("HideBackpackContent");
     Invoke("HideBackpackContent", &BasecampSuitsManager::HideBackpackContent, 5);

@@ -88,7 +88,7 @@ std::vector<float> BasecampWeaponsManager::BarValues(const std::vector<std::stri
 
 std::string BasecampWeaponsManager::UpgradeText(const std::string& textKey, const std::string& upgradeId) const {
     const float percentage = GameDatas::Instance().GetValuesFromWeaponUpgrade(upgradeId).at(0);
-    return Tr(textKey, {{"[TAG]", fmt::to_string(std::abs(percentage))}});
+    return Tr(textKey, {{"[TAG]", fmt::format("{}", std::abs(percentage))}});
 }
 
 Price BasecampWeaponsManager::UpgradePrice(const std::string& upgradeId) const {

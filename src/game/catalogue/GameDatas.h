@@ -52,8 +52,9 @@ public:
 
     // Whole tables
 
-    /// Known before Init, for registering the vehicles' templates.
+    /// Known before Init, for registering templates.
     static std::vector<std::string> BikeIds();
+    static std::vector<std::string> WeaponIds();
     const Table<Bike>& GetBikeList() const { return _bikeList; }
     const Table<Weapon>& GetWeaponList() const { return _weaponList; }
     const Table<Suit>& GetSuitList() const { return *_suitList; }

@@ -116,6 +116,12 @@ void AddSuits(Table<Suit>& list, const std::string& suffix) {
 
 }  // namespace
 
+std::vector<std::string> GameDatas::WeaponIds() {
+    std::vector<std::string> ids;
+    for (const WeaponRow& row : WeaponRows) ids.emplace_back(row.id);
+    return ids;
+}
+
 void GameDatas::SetupWeapons() {
     for (const WeaponRow& row : WeaponRows) {
         Weapon& weapon = AddRow(_weaponList, row.id);

@@ -37,6 +37,28 @@ constexpr TextRow Rows[] = {
 
     // Basecamp
 
+    // Garage, armory and outfits
+    {"ui_part_paint", {"Paint", "Peinture", "Pintura", "Pintura"}},
+    {"ui_level", {"LEVEL", "NIVEAU", "NIVEL", "NÍVEL"}},
+    {"ui_upgrade", {"Upgrade", "Améliorer", "Mejorar", "Melhorar"}},
+    {"ui_springs", {"Springs", "Ressorts", "Muelles", "Molas"}},
+    {"ui_specifications", {"Specifications", "Fiche technique", "Ficha técnica", "Ficha técnica"}},
+    {"ui_beforeLeaving", {"Before you go", "Avant de partir", "Antes de salir", "Antes de partir"}},
+    {"ui_gender", {"Gender", "Genre", "Género", "Gênero"}},
+    {"ui_skin", {"Skin", "Peau", "Piel", "Pele"}},
+    {"ui_helmet", {"Helmet", "Casque", "Casco", "Capacete"}},
+    {"ui_backpack", {"Backpack", "Sac à dos", "Mochila", "Mochila"}},
+    {"ui_stat_speed", {"Speed", "Vitesse", "Velocidad", "Velocidade"}},
+    {"ui_stat_acceleration", {"Acceleration", "Accélération", "Aceleración", "Aceleração"}},
+    {"ui_stat_fuel", {"Fuel", "Carburant", "Combustible", "Combustível"}},
+    {"ui_stat_tilt", {"Agility", "Agilité", "Agilidad", "Agilidade"}},
+    {"ui_stat_hp", {"Toughness", "Résistance", "Resistencia", "Resistência"}},
+    {"ui_stat_fireRate", {"Time between shots", "Délai entre les tirs", "Tiempo entre tiros", "Tempo entre tiros"}},
+    {"ui_stat_maxAmmo", {"Magazine", "Chargeur", "Cargador", "Carregador"}},
+    {"ui_stat_reloadTime", {"Reload time", "Temps de recharge", "Tiempo de recarga", "Tempo de recarga"}},
+    {"ui_stat_damage", {"Damage", "Dégâts", "Daño", "Dano"}},
+    {"ui_stat_range", {"Range", "Portée", "Alcance", "Alcance"}},
+
     // Shop and services
     {"ui_message", {"Message", "Message", "Mensaje", "Mensagem"}},
     {"ui_delivery", {"Delivery", "Livraison", "Entrega", "Entrega"}},

@@ -89,6 +89,12 @@ std::string Describe(const WeaponPart& part, int level, Language language) {
 }  // namespace
 
 void AddUpgradeTexts(TextTable& table) {
+    const auto addName = [&](const auto& part) {
+        table.Add(fmt::format("ui_part_{}", part.id), [&](Language language) { return std::string(part.name[language]); });
+    };
+    for (const BikePart& part : BikeParts) addName(part);
+    for (const WeaponPart& part : WeaponParts) addName(part);
+
     for (int level = 1; level <= Levels; ++level) {
         const auto add = [&](const auto& part) {
             table.Add(fmt::format("{}_{}", part.id, level),
