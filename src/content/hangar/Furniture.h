@@ -7,12 +7,12 @@
 namespace content::hangar {
 
 inline constexpr int Bays = 12;
-inline constexpr float Radius = 12;      ///< from the middle to a wall
+inline constexpr float Radius = 12;  ///< from the middle to a wall
 inline constexpr float BayWidth = 6.44f;
 inline constexpr float GalleryHeight = 4.2f;
 
 inline constexpr float TurntableHeight = 0.14f;
-inline constexpr engine::Vec3 BenchTop{0, 0.92f, -2.3f};    ///< in its bay
+inline constexpr engine::Vec3 BenchTop{0, 0.92f, -2.3f};   ///< in its bay
 inline constexpr engine::Vec3 PlinthTop{0, 0.22f, -2.4f};  ///< in its bay
 
 inline constexpr engine::Color Slate = engine::Rgb(0x46597a);

@@ -24,10 +24,10 @@ struct Fixture {
 
 /// Clockwise from behind the turntable, as the garage first shows it.
 constexpr Fixture BayFixtures[hangar::Bays]{
-    {"Door", hangar::BlastDoor},      {"Workshop", hangar::Workshop}, {"Tyres", hangar::TyreRack},
-    {"Armory", hangar::Armory},       {"Wardrobe", hangar::Wardrobe}, {"Stores", hangar::Stores},
-    {"Door", hangar::BlastDoor},      {"Fuel", hangar::FuelDepot},    {"Tyres", hangar::TyreRack},
-    {"Stores", hangar::Stores},       {"Servers", hangar::Servers},   {"Control", hangar::ControlRoom},
+    {"Door", hangar::BlastDoor}, {"Workshop", hangar::Workshop}, {"Tyres", hangar::TyreRack},
+    {"Armory", hangar::Armory},  {"Wardrobe", hangar::Wardrobe}, {"Stores", hangar::Stores},
+    {"Door", hangar::BlastDoor}, {"Fuel", hangar::FuelDepot},    {"Tyres", hangar::TyreRack},
+    {"Stores", hangar::Stores},  {"Servers", hangar::Servers},   {"Control", hangar::ControlRoom},
 };
 
 constexpr Atmosphere Air{.zenith = Rgb(0x6f9bd0),
@@ -118,14 +118,17 @@ Hangar AddHangar() {
     AddFixture(hall, {"Floor", hangar::Floor}, false, {.grain = 0.15f});
     AddBays(hall);
 
-    Object& turntable = AddFixture(hall, {"Turntable", hangar::Turntable}, false).CreateChild("Top", {0, hangar::TurntableHeight, 0});
+    Object& turntable =
+        AddFixture(hall, {"Turntable", hangar::Turntable}, false).CreateChild("Top", {0, hangar::TurntableHeight, 0});
     Object& armory = *hall.FindChild("Armory");
     HangWeapons(armory);
     Object& bench = armory.CreateChild("Bench", hangar::BenchTop);
     Object& riderStand = hall.FindChild("Wardrobe")->CreateChild("RiderStand", hangar::PlinthTop);
 
-    Light& benchLight = AddLight(bench.CreateChild("Lamp", {0.3f, 1.1f, -1.1f}), {.color = KQ::BasecampWeaponsManager::NormalLight, .intensity = 2.4f, .range = 3.6f});
-    AddLight(riderStand.CreateChild("Lamp", {0.8f, 1.9f, -1.6f}), {.color = Rgb(0xffe6c8), .intensity = 1.1f, .range = 4.2f});
+    Light& benchLight = AddLight(bench.CreateChild("Lamp", {0.3f, 1.1f, -1.1f}),
+                                 {.color = KQ::BasecampWeaponsManager::NormalLight, .intensity = 2.4f, .range = 3.6f});
+    AddLight(riderStand.CreateChild("Lamp", {0.8f, 1.9f, -1.6f}),
+             {.color = Rgb(0xffe6c8), .intensity = 1.1f, .range = 4.2f});
     return {AddCameras(turntable, bench, riderStand), turntable, bench, riderStand, benchLight};
 }
 

@@ -48,14 +48,23 @@ KQ::BikeUpgradeAnimation& AddBadge(Object& spot, const std::string& part) {
     auto& badge = root.Add<KQ::BikeUpgradeAnimation>();
 
     Object& ring = Icon(root, {.size = Vec2(150), .icon = "ring-thin", .color = Cyan}).Owner();
-    Object& pole = Picture(root, {.anchor = Centre.WithPivot(0.5f, 0), .at = {0, 72}, .size = {2, 48}, .color = Cyan}).Owner();
+    Object& pole =
+        Picture(root, {.anchor = Centre.WithPivot(0.5f, 0), .at = {0, 72}, .size = {2, 48}, .color = Cyan}).Owner();
     Object& flag = Panel(root, {.at = {0, 156}, .size = {168, 72}});
     flag.Add<Mask>();
     badge._flourishes = {{ring}, {pole}};
     badge._separator = Picture(flag, {.anchor = Centre, .at = {6, 0}, .size = {2, 360}, .color = Cyan}).Owner();
-    badge._icon = Icon(flag, {.anchor = Centre.WithPivot(0, 0.5f), .size = Vec2(48), .icon = PartIcon(part), .color = Ink}).Owner();
+    badge._icon =
+        Icon(flag, {.anchor = Centre.WithPivot(0, 0.5f), .size = Vec2(48), .icon = PartIcon(part), .color = Ink})
+            .Owner();
     badge._levelTf = Text(flag, {.anchor = Centre, .at = {-38, -22}, .size = {76, 20}, .style = Tag, .color = Cyan});
-    badge._levelNumberTf = Text(flag, {.anchor = Centre, .at = {-38, 0}, .size = {76, 52}, .style = Figure, .fontSize = 38, .verticalAlign = VerticalAlign::Top, .color = Amber});
+    badge._levelNumberTf = Text(flag, {.anchor = Centre,
+                                       .at = {-38, 0},
+                                       .size = {76, 52},
+                                       .style = Figure,
+                                       .fontSize = 38,
+                                       .verticalAlign = VerticalAlign::Top,
+                                       .color = Amber});
     return badge;
 }
 
@@ -64,7 +73,8 @@ void BuildBike(Object& root, const std::string& id) {
     static_cast<KQ::PaintSlots&>(bike) = DressStillVehicle(id, root).paintSlots;
     for (const PartView& view : PartViews) {
         const Quat rotation = Euler(view.pitch, view.yaw, 0);
-        Object& spot = root.CreateChild(view.part).SetLocalPose({view.place - rotation * AxisZ * ViewDistance, rotation});
+        Object& spot =
+            root.CreateChild(view.part).SetLocalPose({view.place - rotation * AxisZ * ViewDistance, rotation});
         bike._camByUpgradeType[view.part] = spot;
         bike._bikeUpgradeAnimation[view.part] = AddBadge(spot, view.part);
     }
@@ -105,9 +115,9 @@ void RegisterIllustration(const std::string& path, Builder build, const ModelSho
 
 const char* PartIcon(const std::string& part) {
     static const std::map<std::string, const char*> icons{
-        {"frame", "frame"},     {"engine", "engine"},  {"wheel", "wheel"},      {"fuelTank", "tank"},
-        {"suspension", "spring"}, {"nitro", "boost"},  {"carenage", "shield"},  {"paint", "paint"},
-        {"wu_frame", "weapon"}, {"wu_scope", "scope"}, {"wu_bulletType", "impact"}, {"wu_mag", "ammo"},
+        {"frame", "frame"},         {"engine", "engine"},  {"wheel", "wheel"},          {"fuelTank", "tank"},
+        {"suspension", "spring"},   {"nitro", "boost"},    {"carenage", "shield"},      {"paint", "paint"},
+        {"wu_frame", "weapon"},     {"wu_scope", "scope"}, {"wu_bulletType", "impact"}, {"wu_mag", "ammo"},
         {"wu_mecanism", "settings"}};
     return icons.at(part);
 }
@@ -125,15 +135,19 @@ void RegisterStandModels() {
 
 void RegisterItemIllustrations() {
     for (const std::string& id : KQ::GameDatas::BikeIds()) {
-        RegisterIllustration("BikeIllustration/" + id, [id](Object& root) { DressStillVehicle(id, root); }, {.size = {288, 168}, .yaw = -18, .pitch = 8});
+        RegisterIllustration("BikeIllustration/" + id, [id](Object& root) { DressStillVehicle(id, root); },
+                             {.size = {288, 168}, .yaw = -18, .pitch = 8});
     }
     for (const std::string& id : KQ::GameDatas::WeaponIds()) {
-        RegisterIllustration("WeaponIllustration/" + id, [id](Object& root) { DressWeapon(id, root); }, {.size = {288, 168}, .yaw = -12, .pitch = 6, .zoom = 0.9f});
+        RegisterIllustration("WeaponIllustration/" + id, [id](Object& root) { DressWeapon(id, root); },
+                             {.size = {288, 168}, .yaw = -12, .pitch = 6, .zoom = 0.9f});
     }
     for (const RiderSuit& suit : RiderSuits()) {
         for (const char* gender : {"_m", "_f"}) {
             const std::string id = std::string(suit.id) + gender;
-            RegisterIllustration("SuitIllustration/" + id, [id](Object& root) { Instantiate("Suits/" + id, {.parent = root}); }, {.size = {224, 208}, .yaw = 200, .pitch = 4, .zoom = 1.9f, .shift = {0, 0.22f}});
+            RegisterIllustration("SuitIllustration/" + id,
+                                 [id](Object& root) { Instantiate("Suits/" + id, {.parent = root}); },
+                                 {.size = {224, 208}, .yaw = 200, .pitch = 4, .zoom = 1.9f, .shift = {0, 0.22f}});
         }
     }
 }

@@ -24,7 +24,8 @@ void BasecampWeaponAccessories::ShowVirtualParts(bool show, const std::string& p
         ChangeMaterial(_blueParts.at(part), "HologramBlue");
         return;
     }
-    for (size_t i = 0; i < _originalMaterials.size(); ++i) _originalMeshRenderers[i]->SetMaterial(0, _originalMaterials[i]);
+    for (size_t i = 0; i < _originalMaterials.size(); ++i)
+        _originalMeshRenderers[i]->SetMaterial(0, _originalMaterials[i]);
 }
 
 void BasecampWeaponAccessories::AccelEffect() {

@@ -35,7 +35,8 @@ void BikeUpgradeAnimation::IntroAnimation(int level) {
     Unfold(*_separator, 0.14f, 0);
     SlideIn(*_icon, 0, 98, 18, 0.2f);
     SlideIn(_levelNumberTf->Owner(), 1, 95, 5, 0.4f);
-    for (size_t i = 0; i < _flourishes.size(); ++i) Unfold(*_flourishes[i].object, _flourishes[i].scaleTo, 0.4f + 0.2f * i);
+    for (size_t i = 0; i < _flourishes.size(); ++i)
+        Unfold(*_flourishes[i].object, _flourishes[i].scaleTo, 0.4f + 0.2f * i);
 }
 
 void BikeOnBaseCamp::StartBikeUpgradeAnimation(const std::string& part, int level) {

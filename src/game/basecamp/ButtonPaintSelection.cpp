@@ -25,7 +25,8 @@ void ButtonPaintSelection::SelectedPaint() {
 void ButtonPaintSelection::SelectedButton(bool show) {
     _selectedImageImg->Owner().SetActive(show);
     tween::Kill(*_selectedImageImg);
-    if (show) tween::Fade(*_selectedImageImg, 1, 0, 0.7f).SetEase(Ease::InOutQuad).Loops(Tween::Forever, LoopType::Yoyo);
+    if (show)
+        tween::Fade(*_selectedImageImg, 1, 0, 0.7f).SetEase(Ease::InOutQuad).Loops(Tween::Forever, LoopType::Yoyo);
 }
 
 Color ButtonPaintSelection::GetSprayColor() const {

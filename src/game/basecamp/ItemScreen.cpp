@@ -63,7 +63,8 @@ ButtonItemSelection& ItemScreen::AddButton(int rank, const ListedItem& item) {
     object.Get<Button>()->_onClick.Add([self = Ref(this), rank] { self->SelectFromListButtons(rank); });
 
     ButtonItemSelection& button = *object.Get<ButtonItemSelection>();
-    button.FeedButton(_traits.illustrationFolder + item.id, item.category.empty() ? "" : Tr("category_" + item.category),
+    button.FeedButton(_traits.illustrationFolder + item.id,
+                      item.category.empty() ? "" : Tr("category_" + item.category),
                       GameDatas::Instance().GetPriceText(PriceOf(item.id)));
     Decorate(button, item);
     return button;

@@ -11,8 +11,8 @@ class DetailPanel;
 /// An item screen whose items have parts to upgrade: the garage and the armory.
 class UpgradeScreen : public ItemScreen {
 public:
-    std::vector<engine::Ref<engine::Image>> _barsProjection;               ///< with the level on offer
-    std::map<std::string, engine::Ref<engine::Image>> _barsByupgradeType;  ///< the level of each part
+    std::vector<engine::Ref<engine::Image>> _barsProjection;                 ///< with the level on offer
+    std::map<std::string, engine::Ref<engine::Image>> _barsByupgradeType;    ///< the level of each part
     std::map<std::string, engine::Ref<engine::Object>> _marksByupgradeType;  ///< shown while that part is open
     engine::Ref<engine::Object> _holderUpgradeMenu;
     engine::Ref<engine::Object> _holderUpgradePanel;

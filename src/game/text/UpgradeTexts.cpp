@@ -90,7 +90,8 @@ std::string Describe(const WeaponPart& part, int level, Language language) {
 
 void AddUpgradeTexts(TextTable& table) {
     const auto addName = [&](const auto& part) {
-        table.Add(fmt::format("ui_part_{}", part.id), [&](Language language) { return std::string(part.name[language]); });
+        table.Add(fmt::format("ui_part_{}", part.id),
+                  [&](Language language) { return std::string(part.name[language]); });
     };
     for (const BikePart& part : BikeParts) addName(part);
     for (const WeaponPart& part : WeaponParts) addName(part);

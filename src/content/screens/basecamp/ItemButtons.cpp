@@ -27,9 +27,12 @@ void BuildListButton(Object& card, float width, float captionHeight) {
     button._cg = card.Add<CanvasGroup>();
     const PictureOptions picture{.at = {0, captionHeight / 2}, .size = {-Gap, -Gap - captionHeight}};
 
-    button._accents = {Picture(card, {.sprite = "glow", .color = Cyan.WithAlpha(0.4f), .scaling = Image::Scaling::Stretch})};
+    button._accents = {
+        Picture(card, {.sprite = "glow", .color = Cyan.WithAlpha(0.4f), .scaling = Image::Scaling::Stretch})};
     button._illustrationImg = Picture(card, picture);
-    button._tf = Text(card, {.anchor = BottomEdge, .at = {0, 4}, .size = {-Padding, 22}, .style = Tag, .fontSize = 13, .color = Cyan});
+    button._tf =
+        Text(card,
+             {.anchor = BottomEdge, .at = {0, 4}, .size = {-Padding, 22}, .style = Tag, .fontSize = 13, .color = Cyan});
     button._tf->_wraps = false;
     button._accents.push_back(button._tf);
 
@@ -38,7 +41,13 @@ void BuildListButton(Object& card, float width, float captionHeight) {
     button._silhouetteImg = Picture(lock, picture);
     button._silhouetteImg->_color = Night.WithAlpha(0.8f);
     Icon(lock, {.anchor = TopRight, .at = {-6, -6}, .size = Vec2(22), .icon = "lock", .color = Muted});
-    button._tfPrice = Text(lock, {.name = "Price", .anchor = Across, .at = {0, Gap}, .size = {-Gap, 32}, .style = Figure, .fontSize = 24, .shadow = true});
+    button._tfPrice = Text(lock, {.name = "Price",
+                                  .anchor = Across,
+                                  .at = {0, Gap},
+                                  .size = {-Gap, 32},
+                                  .style = Figure,
+                                  .fontSize = 24,
+                                  .shadow = true});
     button._selectedImage = SelectionMark(card);
 }
 
@@ -57,7 +66,8 @@ void BuildPaintButton(Object& card) {
     paint._logoImageColorized = Swatch(card, {-4, 16}, 56);
     paint._selectedImageImg2 = Swatch(card, {18, -4}, 30);
     paint._tf = Text(card, {.anchor = BottomEdge, .at = {0, 4}, .size = {0, 28}, .style = Figure, .fontSize = 20});
-    paint._lock = Icon(card, {.anchor = BottomLeft, .at = {Gap, Gap}, .size = Vec2(22), .icon = "lock", .color = Red}).Owner();
+    paint._lock =
+        Icon(card, {.anchor = BottomLeft, .at = {Gap, Gap}, .size = Vec2(22), .icon = "lock", .color = Red}).Owner();
     paint._selectedImageImg = SelectionMark(card).Get<Plate>();
 }
 

@@ -24,15 +24,32 @@ void AddShades(Object& root) {
 Object& AddHeading(KQ::ItemScreen& manager, Object& root) {
     // Centred over the item, and so as far from either edge as the wider of the two side panels makes it.
     Object& heading = Group(
-        root, {.name = "Heading", .anchor = TopEdge, .at = {0, -ContentTop}, .size = {-2 * (DataWidth + 2 * Padding), 72}});
+        root,
+        {.name = "Heading", .anchor = TopEdge, .at = {0, -ContentTop}, .size = {-2 * (DataWidth + 2 * Padding), 72}});
     manager._title =
-        Text(heading, {.name = "Title", .anchor = TopEdge, .size = {0, 44}, .style = Figure, .fontSize = 32, .shadow = true});
+        Text(heading,
+             {.name = "Title", .anchor = TopEdge, .size = {0, 44}, .style = Figure, .fontSize = 32, .shadow = true});
     manager._title->_wraps = false;
     manager._title->_smallestScale = 0.4f;
-    Fade(heading, {.anchor = Top.WithPivot(1, 1), .at = {0, -46}, .size = {160, 2}, .from = Cyan.WithAlpha(0), .to = Cyan, .sideways = true});
-    Fade(heading, {.anchor = Top.WithPivot(0, 1), .at = {0, -46}, .size = {160, 2}, .from = Cyan, .to = Cyan.WithAlpha(0), .sideways = true});
+    Fade(heading, {.anchor = Top.WithPivot(1, 1),
+                   .at = {0, -46},
+                   .size = {160, 2},
+                   .from = Cyan.WithAlpha(0),
+                   .to = Cyan,
+                   .sideways = true});
+    Fade(heading, {.anchor = Top.WithPivot(0, 1),
+                   .at = {0, -46},
+                   .size = {160, 2},
+                   .from = Cyan,
+                   .to = Cyan.WithAlpha(0),
+                   .sideways = true});
 
-    Object& lock = Panel(root, {.name = "Locked", .anchor = Bottom, .at = {0, StripHeight + 2 * Padding}, .size = {64, 48}, .look = PanelLook::Glass, .accent = Red});
+    Object& lock = Panel(root, {.name = "Locked",
+                                .anchor = Bottom,
+                                .at = {0, StripHeight + 2 * Padding},
+                                .size = {64, 48},
+                                .look = PanelLook::Glass,
+                                .accent = Red});
     Icon(lock, {.icon = "lock", .color = Red});
     manager._lockedIcon = lock;
     return heading;
@@ -40,9 +57,15 @@ Object& AddHeading(KQ::ItemScreen& manager, Object& root) {
 
 void AddDataPanel(KQ::ItemScreen& manager, Object& root, const std::vector<Stat>& stats) {
     const float height = DataHeader + stats.size() * StatHeight + MassHeight + Padding;
-    Object& panel = Panel(root, {.name = "Data", .anchor = TopRight, .at = {-Margin, -ContentTop}, .size = {DataWidth, height}});
-    Text(panel, {.anchor = TopLeft, .at = {Padding, 0}, .size = {DataWidth - Padding - TouchSize + Gap, DataHeader},
-                 .textKey = "ui_specifications", .style = Tag, .align = Align::Left, .color = Cyan});
+    Object& panel =
+        Panel(root, {.name = "Data", .anchor = TopRight, .at = {-Margin, -ContentTop}, .size = {DataWidth, height}});
+    Text(panel, {.anchor = TopLeft,
+                 .at = {Padding, 0},
+                 .size = {DataWidth - Padding - TouchSize + Gap, DataHeader},
+                 .textKey = "ui_specifications",
+                 .style = Tag,
+                 .align = Align::Left,
+                 .color = Cyan});
 
     float top = -DataHeader;
     for (const Stat& stat : stats) {
@@ -50,33 +73,82 @@ void AddDataPanel(KQ::ItemScreen& manager, Object& root, const std::vector<Stat>
         constexpr float Width = DataWidth - Indent - Padding;
         Object& row = Group(panel, {.name = stat.textKey, .anchor = TopEdge, .at = {0, top}, .size = {0, StatHeight}});
         Icon(row, {.anchor = TopLeft, .at = {Padding, -6}, .size = Vec2(28), .icon = stat.icon, .color = Ink});
-        Text(row, {.anchor = TopLeft, .at = {Indent, 0}, .size = {Width, 22}, .textKey = stat.textKey, .style = Small, .align = Align::Left});
-        manager._barsCurrent.push_back(Bar(row, {.anchor = TopLeft, .at = {Indent, -23}, .size = {Width, 14}, .value = 0}));
+        Text(row, {.anchor = TopLeft,
+                   .at = {Indent, 0},
+                   .size = {Width, 22},
+                   .textKey = stat.textKey,
+                   .style = Small,
+                   .align = Align::Left});
+        manager._barsCurrent.push_back(
+            Bar(row, {.anchor = TopLeft, .at = {Indent, -23}, .size = {Width, 14}, .value = 0}));
         top -= StatHeight;
     }
 
-    Object& mass = Group(panel, {.name = "Mass", .anchor = BottomEdge, .at = {0, Gap}, .size = {-2 * Padding, MassHeight}});
+    Object& mass =
+        Group(panel, {.name = "Mass", .anchor = BottomEdge, .at = {0, Gap}, .size = {-2 * Padding, MassHeight}});
     Picture(mass, {.anchor = TopEdge, .size = {0, 1}, .color = Steel});
     Icon(mass, {.anchor = Left, .size = Vec2(28), .icon = "weight", .color = Muted});
-    manager._massTf = Text(mass, {.at = {20, 0}, .size = {-40, -Gap}, .style = Small, .fontSize = 16, .align = Align::Left, .color = Muted});
+    manager._massTf = Text(
+        mass,
+        {.at = {20, 0}, .size = {-40, -Gap}, .style = Small, .fontSize = 16, .align = Align::Left, .color = Muted});
     manager._dataPanel = panel;
 }
 
 /// The main button, with a word over a price. Returns the two labels.
 std::pair<Label&, Label&> PriceButton(Object& parent, std::string name, std::string textKey, Action onClick) {
-    Object& button = Button(parent, {.name = std::move(name), .anchor = BottomRight, .at = MainButtonPlace, .size = MainButtonSize, .look = ButtonLook::Main, .key = Key::Enter}, std::move(onClick)).Owner();
-    return {Text(button, {.anchor = TopEdge, .at = {0, -Padding}, .size = {-Margin, 32}, .textKey = std::move(textKey), .style = Heading, .color = Night}),
-            Text(button, {.name = "Price", .anchor = BottomEdge, .at = {0, Padding}, .size = {-Margin, 48}, .style = Figure, .fontSize = 36, .color = Night})};
+    Object& button = Button(parent,
+                            {.name = std::move(name),
+                             .anchor = BottomRight,
+                             .at = MainButtonPlace,
+                             .size = MainButtonSize,
+                             .look = ButtonLook::Main,
+                             .key = Key::Enter},
+                            std::move(onClick))
+                         .Owner();
+    return {Text(button, {.anchor = TopEdge,
+                          .at = {0, -Padding},
+                          .size = {-Margin, 32},
+                          .textKey = std::move(textKey),
+                          .style = Heading,
+                          .color = Night}),
+            Text(button, {.name = "Price",
+                          .anchor = BottomEdge,
+                          .at = {0, Padding},
+                          .size = {-Margin, 48},
+                          .style = Figure,
+                          .fontSize = 36,
+                          .color = Night})};
 }
 
 Object& AddStrip(KQ::ItemScreen& manager, Object& root, const std::string& item) {
     const Ref<KQ::ItemScreen> screen = manager;
     Object& strip = Group(root, {.name = "Strip"});
     const float taken = MainButtonSize.x + Padding;
-    Object& shelf = Group(strip, {.name = "Shelf", .anchor = BottomEdge, .at = {-taken / 2, Padding}, .size = {-taken - 2 * Margin, StripHeight}});
+    Object& shelf = Group(strip, {.name = "Shelf",
+                                  .anchor = BottomEdge,
+                                  .at = {-taken / 2, Padding},
+                                  .size = {-taken - 2 * Margin, StripHeight}});
     const Vec2 arrow{TouchSize, StripHeight};
-    Button(shelf, {.name = "Previous" + item, .anchor = Left, .size = arrow, .look = ButtonLook::Card, .icon = "chevron-left", .key = Key::Left}, [screen] { screen->GetNext(-1); })._icon->Owner().SetLocalScale(Vec3(0.55f));
-    Button(shelf, {.name = "Next" + item, .anchor = Right, .size = arrow, .look = ButtonLook::Card, .icon = "chevron-right", .key = Key::Right}, [screen] { screen->GetNext(1); })._icon->Owner().SetLocalScale(Vec3(0.55f));
+    Button(shelf,
+           {.name = "Previous" + item,
+            .anchor = Left,
+            .size = arrow,
+            .look = ButtonLook::Card,
+            .icon = "chevron-left",
+            .key = Key::Left},
+           [screen] { screen->GetNext(-1); })
+        ._icon->Owner()
+        .SetLocalScale(Vec3(0.55f));
+    Button(shelf,
+           {.name = "Next" + item,
+            .anchor = Right,
+            .size = arrow,
+            .look = ButtonLook::Card,
+            .icon = "chevron-right",
+            .key = Key::Right},
+           [screen] { screen->GetNext(1); })
+        ._icon->Owner()
+        .SetLocalScale(Vec3(0.55f));
     const Vec2 between{-2 * (TouchSize + Gap), 0};
     Panel(shelf, {.anchor = Fill, .size = between, .look = PanelLook::Well});
     manager._holderButtons = ScrollRow(shelf, {.name = item + "List", .size = between});
@@ -91,40 +163,78 @@ Object& AddStrip(KQ::ItemScreen& manager, Object& root, const std::string& item)
 /// Its text has a light title and dark figures, so the sheet has a dark head and a light body.
 void AddUpgradePanel(KQ::UpgradeScreen& manager, Object& root) {
     Object& strip = AddPartStrip(manager, root, "UpgradePanel");
-    Object& sheet = Panel(strip, {.name = "Sheet", .anchor = BottomRight, .at = MainButtonPlace - Vec2(MainButtonSize.x + Padding, 0), .size = {472, 160}});
+    Object& sheet = Panel(strip, {.name = "Sheet",
+                                  .anchor = BottomRight,
+                                  .at = MainButtonPlace - Vec2(MainButtonSize.x + Padding, 0),
+                                  .size = {472, 160}});
     Panel(sheet, {.anchor = BottomEdge, .at = {0, Gap}, .size = {-Padding, 100}, .look = PanelLook::Paper});
-    Label& text = Text(sheet, {.at = {0, -Gap / 2}, .size = {-2 * Margin, -Padding}, .fontSize = 23, .verticalAlign = VerticalAlign::Top, .color = Navy});
+    Label& text = Text(sheet, {.at = {0, -Gap / 2},
+                               .size = {-2 * Margin, -Padding},
+                               .fontSize = 23,
+                               .verticalAlign = VerticalAlign::Top,
+                               .color = Navy});
     manager._holderUpgradePanel = strip;
     manager._holderUpgradePanelTf = text;
 
     // Seen once there is no level left to buy.
-    Object& complete = Panel(strip, {.name = "Complete", .anchor = BottomRight, .at = MainButtonPlace, .size = MainButtonSize, .look = PanelLook::Glass, .accent = Green});
+    Object& complete = Panel(strip, {.name = "Complete",
+                                     .anchor = BottomRight,
+                                     .at = MainButtonPlace,
+                                     .size = MainButtonSize,
+                                     .look = PanelLook::Glass,
+                                     .accent = Green});
     Icon(complete, {.size = Vec2(56), .icon = "check", .color = Green});
-    const auto [word, price] = PriceButton(strip, "BuyUpgrade", "ui_upgrade", [screen = Ref(manager)] { screen->BuyUpgrade(); });
+    const auto [word, price] =
+        PriceButton(strip, "BuyUpgrade", "ui_upgrade", [screen = Ref(manager)] { screen->BuyUpgrade(); });
     manager._buyUpgradeButton = word.Owner().Parent();
     manager._buyUpgradeButtonTf = price;
 }
 
 void AddClassDetail(KQ::UpgradeScreen& manager, const std::string& item, Object& popups) {
     const Ref<KQ::UpgradeScreen> screen = manager;
-    Button(*manager._dataPanel, {.name = item + "Info", .anchor = TopRight, .at = {0, Gap / 2}, .look = ButtonLook::Bare, .icon = "info"}, [screen] { screen->OpenPanelClassDetail(true); })._icon->_color = Cyan;
-    const PopupParts popup = Popup(popups, {.name = item + "Detail", .size = {640, 320}, .icon = "dossier", .titleKey = "ui_specifications", .hasFooter = false}, [screen] { screen->OpenPanelClassDetail(false); });
+    Button(*manager._dataPanel,
+           {.name = item + "Info", .anchor = TopRight, .at = {0, Gap / 2}, .look = ButtonLook::Bare, .icon = "info"},
+           [screen] { screen->OpenPanelClassDetail(true); })
+        ._icon->_color = Cyan;
+    const PopupParts popup = Popup(popups,
+                                   {.name = item + "Detail",
+                                    .size = {640, 320},
+                                    .icon = "dossier",
+                                    .titleKey = "ui_specifications",
+                                    .hasFooter = false},
+                                   [screen] { screen->OpenPanelClassDetail(false); });
     manager._panelClassDetail = AsDetailPanel(popup);
     manager._panelClassDetailTf = Text(popup.body, {});
 }
 
 }  // namespace
 
-Object& Tile(Object& parent, const std::string& name, const std::string& icon, const std::string& textKey, Action onClick, float lift) {
-    Object& tile = Button(parent, {.name = name, .size = TileSize, .look = ButtonLook::Card}, std::move(onClick)).Owner();
+Object& Tile(Object& parent, const std::string& name, const std::string& icon, const std::string& textKey,
+             Action onClick, float lift) {
+    Object& tile =
+        Button(parent, {.name = name, .size = TileSize, .look = ButtonLook::Card}, std::move(onClick)).Owner();
     Icon(tile, {.at = {0, 12 + lift}, .size = Vec2(40), .icon = icon, .color = Ink});
-    Text(tile, {.anchor = Across, .at = {0, lift - 22}, .size = {-Gap, 22}, .textKey = textKey, .style = Small, .fontSize = 17})._wraps = false;
+    Text(tile, {.anchor = Across,
+                .at = {0, lift - 22},
+                .size = {-Gap, 22},
+                .textKey = textKey,
+                .style = Small,
+                .fontSize = 17})
+        ._wraps = false;
     return tile;
 }
 
 Object& AddPartStrip(KQ::UpgradeScreen& manager, Object& root, std::string name) {
     Object& strip = Group(root, {.name = std::move(name)});
-    Button(strip, {.name = "ClosePart", .anchor = BottomLeft, .at = {Margin, Padding}, .size = {TilesWidth, TouchSize}, .icon = "arrow-left", .textKey = "ui_back", .key = Key::Escape}, [screen = Ref(manager)] { screen->PressBackFromUpgradeCategory(); });
+    Button(strip,
+           {.name = "ClosePart",
+            .anchor = BottomLeft,
+            .at = {Margin, Padding},
+            .size = {TilesWidth, TouchSize},
+            .icon = "arrow-left",
+            .textKey = "ui_back",
+            .key = Key::Escape},
+           [screen = Ref(manager)] { screen->PressBackFromUpgradeCategory(); });
     // In front of the navigation, which answers to the same key.
     strip.Add<Canvas>(MenuOrder + 1);
     return strip.SetActive(false);
@@ -146,15 +256,24 @@ ItemScreenParts AddItemScreen(KQ::ItemScreen& manager, Object& holder, const Ite
     return {root, heading, AddStrip(manager, root, options.item)};
 }
 
-Object& AddUpgrades(KQ::UpgradeScreen& manager, const ItemScreenParts& screen, const std::string& item, const std::vector<std::string>& parts, Object& popups) {
+Object& AddUpgrades(KQ::UpgradeScreen& manager, const ItemScreenParts& screen, const std::string& item,
+                    const std::vector<std::string>& parts, Object& popups) {
     const float rows = (parts.size() + 1) / 2;
-    Object& menu = Column(screen.root, {.name = "UpgradeMenu", .anchor = TopLeft, .at = {Margin, -ContentTop}, .size = {TilesWidth, 0}});
-    Object& tiles = Grid(menu, {.name = item + "Parts", .anchor = Top, .size = {TilesWidth, rows * (TileSize.y + Gap) - Gap}, .cell = TileSize});
+    Object& menu = Column(
+        screen.root, {.name = "UpgradeMenu", .anchor = TopLeft, .at = {Margin, -ContentTop}, .size = {TilesWidth, 0}});
+    Object& tiles = Grid(menu, {.name = item + "Parts",
+                                .anchor = Top,
+                                .size = {TilesWidth, rows * (TileSize.y + Gap) - Gap},
+                                .cell = TileSize});
     for (const std::string& part : parts) {
         const bool hasLevels = part != "paint";
-        Object& tile = Tile(tiles, part, PartIcon(part), "ui_part_" + part, [manager = Ref(manager), part] { manager->PressUpgradeCategory(part); }, hasLevels ? 6 : 0);
+        Object& tile = Tile(
+            tiles, part, PartIcon(part), "ui_part_" + part,
+            [manager = Ref(manager), part] { manager->PressUpgradeCategory(part); }, hasLevels ? 6 : 0);
         if (hasLevels) {
-            manager._barsByupgradeType[part] = Bar(tile, {.anchor = Bottom, .at = {0, 7}, .size = {72, 10}, .color = Amber, .segments = KQ::MaxUpgradeLevel});
+            manager._barsByupgradeType[part] = Bar(
+                tile,
+                {.anchor = Bottom, .at = {0, 7}, .size = {72, 10}, .color = Amber, .segments = KQ::MaxUpgradeLevel});
         }
         manager._marksByupgradeType[part] = SelectionMark(tile);
     }

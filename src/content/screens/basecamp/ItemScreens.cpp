@@ -46,13 +46,18 @@ void AddOutfits(KQ::Basecamp& camp, const Hangar& hangar) {
          .itemHeight = 1});
 
     const Vec2 size{TilesWidth, 2 * TileSize.y + Gap};
-    Object& tiles = Grid(screen.root, {.name = "Rider", .anchor = TopLeft, .at = {Margin, -ContentTop}, .size = size, .cell = TileSize});
+    Object& tiles = Grid(
+        screen.root, {.name = "Rider", .anchor = TopLeft, .at = {Margin, -ContentTop}, .size = size, .cell = TileSize});
     Tile(tiles, "Gender", "gender", "ui_gender", [outfits] { outfits->ChangeGender(); });
     Tile(tiles, "SkinColor", "drop", "ui_skin", [outfits] { outfits->ChanceSkinColor(); });
     Tile(tiles, "Helmet", "helmet", "ui_helmet", [outfits] { outfits->HelmetOnOffChange(); });
     Tile(tiles, "Backpack", "backpack", "ui_backpack", [outfits] { outfits->ChangeBackpack(); });
 
-    Object& note = Panel(screen.root, {.name = "BackpackContent", .anchor = TopLeft, .at = {Margin, -ContentTop - size.y - Gap}, .size = {TilesWidth, 128}, .accent = Amber});
+    Object& note = Panel(screen.root, {.name = "BackpackContent",
+                                       .anchor = TopLeft,
+                                       .at = {Margin, -ContentTop - size.y - Gap},
+                                       .size = {TilesWidth, 128},
+                                       .accent = Amber});
     outfits->_backpackPopupTf = Text(note, {.size = Vec2(-Margin), .fontSize = 20});
     outfits->_backpackPopup = note.SetActive(false);
     screen.root.SetActive(false);
