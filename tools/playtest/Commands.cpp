@@ -10,6 +10,7 @@ namespace playtest {
 bool Bench(const Options& options, const Arguments& arguments);
 bool Handling(const Options& options, const Arguments& arguments);
 bool Monkey(const Options& options, const Arguments& arguments);
+bool Prove(const Options& options, const Arguments& arguments);
 bool Ride(const Options& options, const Arguments& arguments);
 bool Showcase(const Options& options, const Arguments& arguments);
 bool Gallery(const Options& options, const Arguments& arguments);
@@ -30,6 +31,10 @@ const std::vector<Command>& Commands() {
           {"--colliders", "Draws the colliders into the screenshots", true},
           {"--shot-every", "Seconds between screenshots"}}},
         {"monkey", "Taps, holds and presses keys at random", Monkey, {{"--minutes", "Simulated minutes"}}},
+        {"prove",
+         "Rides a mission in every way that it has to stand up to",
+         Prove,
+         {{"mission", "Its id, such as 1_0"}}},
         {"bench",
          "Rides a mission, drawing every frame uncapped",
          Bench,

@@ -14,6 +14,7 @@
 #include "game/ghost/ZorvReplay_manager.h"
 #include "game/results/ScoreAndReward.h"
 #include "game/run/Checkpoints.h"
+#include "game/run/PickupItem.h"
 #include "game/run/SingletonRace.h"
 #include "game/run/UiManager.h"
 
@@ -28,6 +29,15 @@ constexpr float Patience = 20;  ///< seconds without getting on
 
 const KQ::Mission& CurrentMission() {
     return KQ::GameDatas::Instance().GetMission(KQ::GameSession::Instance().GetActualMissionId());
+}
+
+/// The one-time pickups that are still on the track.
+std::vector<std::string> SecretsLeft() {
+    std::vector<std::string> ids;
+    for (const Ref<KQ::PickupItem>& pickup : FindAllOfType<KQ::PickupItem>()) {
+        if (pickup->_oneTake && !pickup->IsCollected()) ids.push_back(pickup->_specialId);
+    }
+    return ids;
 }
 
 }  // namespace
@@ -192,6 +202,7 @@ Line MissionRun::Result() const {
             {"metres", std::lround(Race()._uiManager->_finalRacePosition->Position().x -
                                    Race()._uiManager->_startRacePosition->Position().x)},
             {"checkpoints", FindAllOfType<KQ::CheckpointBorne>().size()},
+            {"secretsLeft", SecretsLeft()},
             {"ghostSamples", FindOfType<KQ::ZorvReplay_manager>()->GhostSamples()},
             {"simSeconds", Rounded(Time::UnscaledNow() - _simStart)},
             {"wallSeconds", Rounded(WallClock() - _wallStart)}};
