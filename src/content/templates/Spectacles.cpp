@@ -39,15 +39,15 @@ struct LiquidLook {
 // clang-format off
 const std::array<WaveLook, WaveNames.size()> Waves{{
     {Rgb(0xff5a14), Rgb(0xffd45a), 1.0f,  4.5f, Spark, "Sounds/Fire"},
-    {Rgb(0x17709c), Rgb(0xe6f8ff), 0.25f, 2.2f, Soft,  "Sounds/Water"},
+    {Rgb(0x1f8fc0), Rgb(0xf2fcff), 0.5f,  2.2f, Soft,  "Sounds/Water"},
     {Rgb(0x5a46ff), Rgb(0xbff4ff), 1.0f,  2.6f, Spark, "Sounds/Electric"},
-    {Rgb(0x9cc8ea), Rgb(0xffffff), 0.3f,  4.0f, Chip,  "Sounds/Wind"},
-    {Rgb(0x5a1408), Rgb(0xff8a1c), 0.9f,  1.6f, Chip,  "Sounds/Sizzle"},
+    {Rgb(0x9cc8ea), Rgb(0xffffff), 0.5f,  4.0f, Chip,  "Sounds/Wind"},
+    {Rgb(0x8c1c08), Rgb(0xffa424), 1.0f,  1.6f, Chip,  "Sounds/Sizzle"},
 }};
 
 const std::array<LiquidLook, LiquidNames.size()> Liquids{{
     {{.color = Rgb(0x1c6f94), .gloss = 0.9f},                             Transparent,          "Sounds/Water"},
-    {{.color = Rgb(0x3f8f14), .emission = Rgb(0x7dff2a), .gloss = 0.5f},  Rgb(0xa6ff4a, 0.45f), "Sounds/Sizzle"},
+    {{.color = Rgb(0x24600f), .emission = Rgb(0x4fb81c), .gloss = 0.5f},  Rgb(0xa6ff4a, 0.45f), "Sounds/Sizzle"},
     {{.color = Rgb(0x4a1408), .emission = Rgb(0xff6a10)},                 Rgb(0xff9a30, 0.6f),  "Sounds/Fire"},
     {{.color = Rgb(0x8f8e88), .gloss = 0.35f},                            Transparent,          nullptr},
 }};

@@ -13,6 +13,9 @@ std::vector<Exhibit> VehicleRiderExhibits();
 std::vector<Exhibit> VehiclePaintExhibits();
 std::vector<Exhibit> VehicleOutlineExhibits();
 std::vector<Exhibit> WeaponExhibits();
+std::vector<Exhibit> TrapExhibits();
+std::vector<Exhibit> FloorExhibits();
+std::vector<Exhibit> ObjectiveExhibits();
 
 const std::vector<Sheet>& Sheets() {
     static const std::vector<Sheet> sheets{
@@ -25,6 +28,9 @@ const std::vector<Sheet>& Sheets() {
         {"vehicle-paints", VehiclePaintExhibits, 8, 6},
         {"vehicle-outlines", VehicleOutlineExhibits, 6, 6},
         {"weapons", WeaponExhibits, 4, 4},
+        {"traps", TrapExhibits, 6, 3},
+        {"floors-and-waves", FloorExhibits, 7, 4},
+        {"objectives", ObjectiveExhibits, 5, 2},
     };
     return sheets;
 }

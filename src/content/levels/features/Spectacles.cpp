@@ -48,6 +48,7 @@ void Wave(Level& level, const MapNode& node, Object& object) {
     const int strides = static_cast<int>(std::ceil(travel / Stride));
     for (int i = 0; i <= strides; ++i)
         wave._wavePath->_points.push_back(level.GroundAhead(object, travel * i / strides - behind));
+    wave._wavePath->_points.front().y -= 9;  // it wells up out of the ground
     wave._wavePath->_duration = travel / speed;
 
     AddGate(object).Add<DangerousWaveTrigger>()._dangerousWave = wave;

@@ -47,6 +47,7 @@ void Deck(MeshBuilder& mesh, Make make, float length, float wear) {
 
 void Drawbridge(MeshBuilder& mesh, float length) {
     mesh.Group([=](MeshBuilder& deck) { Deck(deck, Make::Steel, length, 0); }).Move(AxisX * -length / 2.f);
+    mesh.Box({.at = {-1.5f, -0.5f, 0}, .size = {0.3f, 0.2f, DeckWidth - 0.2f}, .material = Danger}).Repeat(static_cast<int>(length / 2), AxisX * -2.f);
     Truss(mesh, {0, 0.5f, Edge + 0.5f}, {-length, 0.5f, Edge + 0.5f}, 0.9f, Danger);
     mesh.Tube({.from = {0, -0.5f, -Edge - 0.1f}, .to = {0, -0.5f, Edge + 1}, .radius = 0.45f, .material = Iron, .sides = 10});
 }
@@ -183,7 +184,7 @@ MeshPtr HoleMesh(Hole hole, float length) {
 MeshPtr WhirlMesh() {
     return Model("Whirl", [](MeshBuilder& mesh) {
         for (int i = 1; i < 5; ++i) {
-            mesh.Torus({.axis = AxisY, .radius = 0.42f * i, .thickness = 0.16f, .arc = {50.f * i, 50.f * i + 110}, .material = Rgb(0xe0b877).Shaded(0.5f + 0.12f * i), .tubeSides = 4})
+            mesh.Torus({.axis = AxisY, .radius = 0.42f * i, .thickness = 0.16f, .arc = {50.f * i, 50.f * i + 110}, .material = Rgb(0xe0b877).Shaded(0.5f + 0.12f * i), .sides = 6, .tubeSides = 4})
                 .RepeatAround(2, AxisY);
         }
     });
@@ -217,6 +218,9 @@ MeshPtr DoorFrameMesh(Door door) {
         mesh.Box({.size = {0.9f, 0.06f, 4.3f}, .material = Soot});
         if (door == Door::Stone) return;
         Stripes(mesh, {0, DoorHeight + 0.3f, -2.45f}, {0, DoorHeight + 0.3f, 2.2f}, {1.3f, 0.45f});
+        mesh.Box({.at = {0, DoorHeight + 1.2f, 0}, .size = {1.3f, 0.22f, 4.5f}, .material = Steel}).Repeat(4, AxisY * 0.9f);
+        mesh.Ellipsoid({.at = {-0.65f, DoorHeight + 0.8f, 1.6f}, .size = Vec3(0.34f), .material = {Caution, 0, 1}, .sides = 6}).MirrorZ();
+        mesh.Tube({.from = {-0.85f, 0, 3.3f}, .to = {-0.85f, Top, 3.3f}, .radius = 0.13f, .material = Danger, .sides = 6}).Repeat(2, AxisZ * 0.45f);
         mesh.Box({.at = {0, 2.4f, 2.6f}, .size = {1.56f, 2.6f, 0.14f}, .material = CyanLamp});
     });
 }

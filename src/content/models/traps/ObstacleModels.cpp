@@ -84,9 +84,9 @@ void Barrel(Fragments& parts) {
     for (int i = 0; i < 3; ++i) {
         const Vec2 arc{120.f * i, 120.f * (i + 1)};
         MeshBuilder& side = parts.emplace_back();
-        side.Lathe({.profile = {{0.36f, 0}, {0.4f, 0}, {0.4f, 1.15f}, {0.36f, 1.15f}}, .hollow = true, .arc = arc, .material = Danger});
-        side.Lathe({.profile = {{0.38f, 0.42f}, {0.41f, 0.42f}, {0.41f, 0.73f}, {0.38f, 0.73f}}, .hollow = true, .arc = arc, .material = {Caution, 0, 0.3f}});
-        side.Torus({.at = AxisY * 0.04f, .axis = AxisY, .radius = 0.4f, .thickness = 0.06f, .arc = arc, .material = Soot, .sides = 12, .tubeSides = 4}).Repeat(4, AxisY * 0.36f);
+        side.Lathe({.profile = {{0.36f, 0}, {0.4f, 0}, {0.4f, 1.15f}, {0.36f, 1.15f}}, .hollow = true, .arc = arc, .material = Danger, .sides = 4});
+        side.Lathe({.profile = {{0.38f, 0.42f}, {0.41f, 0.42f}, {0.41f, 0.73f}, {0.38f, 0.73f}}, .hollow = true, .arc = arc, .material = {Caution, 0, 0.3f}, .sides = 4});
+        side.Torus({.at = AxisY * 0.04f, .axis = AxisY, .radius = 0.4f, .thickness = 0.06f, .arc = arc, .material = Soot, .sides = 4, .tubeSides = 3}).Repeat(4, AxisY * 0.36f);
     }
     MeshBuilder& lid = parts.emplace_back();
     lid.Tube({.from = AxisY * 1.08f, .to = AxisY * 1.12f, .radius = 0.38f, .material = Danger.Shaded(0.8f), .sides = 12});

@@ -192,7 +192,7 @@ MeshPtr StopBayMesh(float length) {
 MeshPtr JumpRingMesh() {
     return Model("Jump ring", [](MeshBuilder& mesh) {
         mesh.Torus({.axis = AxisX, .radius = 3.4f, .thickness = 0.16f, .material = CyanLamp, .sides = 32, .tubeSides = 4});
-        mesh.Torus({.axis = AxisX, .radius = 3.85f, .thickness = 0.3f, .arc = {0, 36}, .material = {White, 0, 0.8f}, .sides = 32, .tubeSides = 4}).RepeatAround(6, AxisX);
+        mesh.Torus({.axis = AxisX, .radius = 3.85f, .thickness = 0.3f, .arc = {0, 36}, .material = {White, 0, 0.8f}, .sides = 4, .tubeSides = 4}).RepeatAround(6, AxisX);
     });
 }
 // clang-format on

@@ -109,7 +109,7 @@ void LaserHead(MeshBuilder& mesh) {
     mesh.Box({.at = {0, 2.7f, 0.2f}, .size = {0.3f, 0.2f, 4.4f}, .bevel = 0.05f, .material = Rgb(0xe4e8ee)});
     mesh.Box({.at = {0, 1.4f, LowestBeam.z}, .size = {0.1f, 2.5f, 0.1f}, .material = Iron});
     mesh.Ellipsoid({.at = LowestBeam, .size = Vec3(0.2f), .material = RedLamp, .sides = 6}).MirrorZ().Repeat(Beams, BeamStep);
-    mesh.Tube({.from = LowestBeam, .to = LowestBeam * Vec3(1, 1, -1), .radius = 0.028f, .material = {Rgb(0xffb0a0), 0, 1}, .sides = 4}).Repeat(Beams, BeamStep);
+    mesh.Tube({.from = LowestBeam, .to = LowestBeam * Vec3(1, 1, -1), .radius = 0.04f, .material = RedLamp, .sides = 4}).Repeat(Beams, BeamStep);
 }
 
 void LiftingMast(MeshBuilder& mesh) { Mast(mesh, 6.8f, 1.2f); }
@@ -143,7 +143,7 @@ MeshPtr SawBladeMesh() {
     return Model("Saw blade", [](MeshBuilder& mesh) {
         mesh.Extrude({.outline = Star(1.12f, 1.4f, 18), .depth = 0.06f, .material = {Rgb(0xd8dee6), 0, 0.2f}}).Flat();
         mesh.Tube({.from = AxisZ * -0.12f, .to = AxisZ * 0.12f, .radius = 0.32f, .material = Danger, .sides = 6});
-        mesh.Torus({.radius = 0.78f, .thickness = 0.12f, .arc = {0, 70}, .material = Iron, .tubeSides = 4}).RepeatAround(3);
+        mesh.Torus({.radius = 0.78f, .thickness = 0.12f, .arc = {0, 70}, .material = Iron, .sides = 4, .tubeSides = 4}).RepeatAround(3);
     });
 }
 
@@ -163,7 +163,7 @@ MeshPtr BoulderMesh() {
 MeshPtr RockfallScarMesh() {
     return Model("Rockfall scar", [](MeshBuilder& mesh) {
         mesh.Extrude({.outline = Star(0.9f, 1.7f, 7), .depth = 0.05f, .turn = {90, 0, 0}, .material = Granite.Shaded(0.45f)});
-        mesh.Torus({.axis = AxisY, .radius = 1.85f, .thickness = 0.14f, .arc = {0, 35}, .material = {Danger, 0, 0.8f}, .tubeSides = 4}).RepeatAround(8, AxisY);
+        mesh.Torus({.axis = AxisY, .radius = 1.85f, .thickness = 0.14f, .arc = {0, 35}, .material = {Danger, 0, 0.8f}, .sides = 2, .tubeSides = 4}).RepeatAround(8, AxisY);
         for (int i = 0; i < 7; ++i) Rock(mesh, {0.8f * i - 2.4f, 0.1f, 1.6f + 0.2f * (i % 3)}, Vec3(0.35f + 0.2f * (i * 2 % 3)), Granite, i);
     });
 }
