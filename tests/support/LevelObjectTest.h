@@ -38,10 +38,12 @@ protected:
     /// Where each collider below the object of this id is, and whether it acts.
     static std::vector<std::string> StateOf(const std::string& id) {
         std::vector<std::string> state;
-        for (const auto& collider : engine::FindByName(id, engine::Include::Inactive)->GetAllInChildren<engine::Collider>(engine::Include::Inactive)) {
+        for (const auto& collider : engine::FindByName(id, engine::Include::Inactive)
+                                        ->GetAllInChildren<engine::Collider>(engine::Include::Inactive)) {
             const engine::Object& part = collider->Owner();
             const glm::ivec3 decimetres = glm::floor(part.TransformPoint(engine::AxisX * 7.f) * 10.f + 0.37f);
-            state.push_back(fmt::format("{} {} {} {} {}", part.Name(), collider->IsActiveAndEnabled(), decimetres.x, decimetres.y, decimetres.z));
+            state.push_back(fmt::format("{} {} {} {} {}", part.Name(), collider->IsActiveAndEnabled(), decimetres.x,
+                                        decimetres.y, decimetres.z));
         }
         return state;
     }

@@ -27,7 +27,8 @@ TEST_F(DecorTest, AnObstacleHurtsInEveryLifeUnlessTheFrontWheelIsUp) {
 }
 
 TEST_F(DecorTest, AlarmAndLightHoldForTheirStretchOverARespawn) {
-    Begin(R"({"flat": 30, "with": [{"alarm": 5, "length": 220}, {"light": 5, "length": 220, "share": 0.5}]}, {"checkpoint": 20}, {"flat": 250})");
+    Begin(
+        R"({"flat": 30, "with": [{"alarm": 5, "length": 220}, {"light": 5, "length": 220, "share": 0.5}]}, {"checkpoint": 20}, {"flat": 250})");
     const Light& sun = *The<BaseAlarm>()._mainLight;
     const Color color = sun._color;
     const float intensity = sun._intensity;
@@ -60,7 +61,8 @@ TEST_F(DecorTest, ACinematicHandsThePictureBackAtItsEndOrAtARestart) {
 }
 
 TEST_F(DecorTest, ASwapIsUndoneByARespawn) {
-    Begin(R"({"flat": 200, "with": [{"swap": 5, "shows": "a", "hides": "b"}, {"barrel": 150, "id": "a"}, {"barrel": 160, "id": "b"}]})");
+    Begin(
+        R"({"flat": 200, "with": [{"swap": 5, "shows": "a", "hides": "b"}, {"barrel": 150, "id": "a"}, {"barrel": 160, "id": "b"}]})");
     const auto shown = [] { return std::pair(bool(FindByName("a")), bool(FindByName("b"))); };
     EXPECT_EQ(shown(), std::pair(false, true));
     ASSERT_TRUE(RideTo(70));

@@ -17,7 +17,9 @@ struct Case {
     float x = 0;         ///< where the bike is while it is in action
 };
 
-void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class EachHazard : public test::LevelObjectTest, public testing::WithParamInterface<Case> {};
 class DeadlyHazard : public EachHazard {};
@@ -89,7 +91,8 @@ TEST_P(DeadlyHazard, CrashesACarelessRiderInEveryLife) {
 }
 
 TEST_F(HazardsTest, LiftsAndFerriesCatchABikeAtFullThrottle) {
-    Begin(R"({"flat": 40}, {"lift": 10, "rise": 9}, {"flat": 60}, {"lift": 10, "rise": -12}, {"flat": 60}, {"ferry": 30}, {"flat": 30})");
+    Begin(
+        R"({"flat": 40}, {"lift": 10, "rise": 9}, {"flat": 60}, {"lift": 10, "rise": -12}, {"flat": 60}, {"ferry": 30}, {"flat": 30})");
     EXPECT_TRUE(ChargeUntil([] { return Display().IsVictory() || Display().IsBikeCrashed(); }, 40));
     EXPECT_TRUE(Display().IsVictory()) << "crashed at " << Position().x;
 }
@@ -103,7 +106,8 @@ TEST_P(EachLiquid, FloodsTheScreenOfWhoeverStopsOnSlabsOverIt) {
     ASSERT_TRUE(RideUntilCrash());
     player.Wait(0.7f);
     const UiManagerOnCanvas& overlays = *Race()._UiManagerOnCanvas;
-    const std::array floods{overlays._liquidDeath_water, overlays._liquidDeath_acide, overlays._liquidDeath_lava, overlays._liquidDeath_concrete};
+    const std::array floods{overlays._liquidDeath_water, overlays._liquidDeath_acide, overlays._liquidDeath_lava,
+                            overlays._liquidDeath_concrete};
     EXPECT_TRUE(floods.at(GetParam())->IsActiveSelf());
 }
 
@@ -156,10 +160,12 @@ TEST_F(HazardsTest, TheDropPlaneComesBackOnlyForTheStart) {
 }
 
 TEST_F(HazardsTest, TwoHundredRespawnsLeaveNothingBehind) {
-    Begin(R"({"flat": 20, "with": [{"breakable": -16}, {"barrel": -14}, {"alarm": -17, "length": 40}, {"light": -17, "length": 40},
+    Begin(
+        R"({"flat": 20, "with": [{"breakable": -16}, {"barrel": -14}, {"alarm": -17, "length": 40}, {"light": -17, "length": 40},
                  {"wave": -16, "of": "fireball", "length": 60}, {"crusher": 10}, {"trap": 15, "look": "saw"}, {"rockfall": 5}, {"door": 0},
                  {"station": -15, "look": "charge"}, {"cinematic": -15, "from": [0, 2, -8], "to": [5, 2, -8]}]},
-             {"bridge": 10, "look": "tree"}, {"movingFloor": 8}, {"slabs": 8}, {"seesaw": 8}, {"lift": 10, "rise": 5})", "2_1");
+             {"bridge": 10, "look": "tree"}, {"movingFloor": 8}, {"slabs": 8}, {"seesaw": 8}, {"lift": 10, "rise": 5})",
+        "2_1");
     const auto liveAfter = [this](int respawns) {
         for (int i = 0; i < respawns; ++i) {
             EXPECT_TRUE(ChargeUntil([] { return Position().x > 47; }));

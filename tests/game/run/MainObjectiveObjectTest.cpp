@@ -1,8 +1,7 @@
-#include "game/run/MainObjectiveObject.h"
-
 #include "content/models/traps/StationModels.h"
 #include "engine/ui/Image.h"
 #include "game/results/ScoreAndReward.h"
+#include "game/run/MainObjectiveObject.h"
 #include "support/LevelObjectTest.h"
 
 namespace {
@@ -31,7 +30,8 @@ protected:
 
 TEST_F(ObjectivesTest, EveryKindOfStationCountsOnce) {
     std::string stations;
-    for (const char* look : content::StationNames) stations += fmt::format(R"({{"flat": 25, "with": [{{"station": 20, "look": "{}"}}]}},)", look);
+    for (const char* look : content::StationNames)
+        stations += fmt::format(R"({{"flat": 25, "with": [{{"station": 20, "look": "{}"}}]}},)", look);
     Begin(stations + R"({"flat": 20})", "2_8");
     ASSERT_TRUE(RideTo(295, 90));
     EXPECT_EQ(Counted(), std::ssize(content::StationNames));
@@ -60,7 +60,9 @@ TEST_F(ObjectivesTest, ARespawnTakesTheActionButtonAway) {
 }
 
 TEST_F(ObjectivesTest, ADoorStaysOpenOverARespawnAndClosesAtARestart) {
-    Begin(R"({"flat": 200, "with": [{"station": 20, "look": "terminal", "opens": "it"}, {"door": 40, "id": "it", "locked": true}]})", "1_5");
+    Begin(
+        R"({"flat": 200, "with": [{"station": 20, "look": "terminal", "opens": "it"}, {"door": 40, "id": "it", "locked": true}]})",
+        "1_5");
     const auto closed = StateOf("it");
     ASSERT_TRUE(RideTo(110));
     FallOff();
