@@ -63,7 +63,8 @@ void AddReadouts(MainObjectiveObject& station) {
     station._barHolder = AddSignboard(above, "Progress", -AxisY * 0.55f, {360, 40});
     station._actionProgressCounter = Bar(*station._barHolder, {.size = {360, 34}, .value = 0, .segments = 10});
     auto& status = AddSignboard(above, "Status", -AxisY, {900, 240}).SetActive(false).Add<Label>();
-    status._style = {.size = 50, .face = Typeface::Title, .bold = true};
+    status._style = {.size = 62, .face = Typeface::Title, .bold = true};
+    status._color = theme::Amber;
     status._shadow = theme::Night;
     station._statusTf = status;
 }
@@ -94,7 +95,7 @@ MainObjectiveObject& AddStation(Object& object, StationLook look) {
     auto& station = AddVolume(object, {BayLength, 4, 5}, AxisY * 1.5f).Add<MainObjectiveObject>();
     station.mainObjective = purpose.kind;
     station._bc = object.Get<Collider>();
-    station._targetIndicator = AddMarker(object, purpose.icon, Beside + AxisY * 4.3f);
+    station._targetIndicator = AddMarker(object, purpose.icon, Beside + AxisY * 4.6f);
     AddReadouts(station);
 
     Object& body = AddMesh(object.CreateChild("Body", Beside), model.body).Owner();

@@ -68,7 +68,7 @@ std::vector<Exhibit> FloorExhibits() {
                                               [](Object& object, auto kind) {
                                                   AddLiquid(object, kind, 10, {-5, 5});
                                               },
-                                              {.pitch = 40});
+                                              {.pitch = 40, .zoom = 2.4f, .shift = {0, 0.38f}});
     return exhibits;
 }
 

@@ -22,7 +22,9 @@ constexpr Limits Lead{5, 200};
 constexpr Limits Seconds{0.1f, 60};
 constexpr Limits Rise{-60, 60};
 constexpr Limits Pit{3, 120};
-constexpr Vec2 LiquidDepths{-14, 45};
+// The near and far z of a liquid.
+constexpr Vec2 PoolDepths{-6, 13};
+constexpr Vec2 LakeDepths{-14, 45};
 
 FloorOptions ReadFloor(const MapNode& node, float length, Make usual) {
     return {static_cast<Make>(node.Choice("look", MakeNames, int(usual))), length, node.Number("pit", Pit, 8)};
@@ -39,7 +41,7 @@ void LayPit(Level& level, const MapNode& node, Object& object, Vec2 span, float 
     level.track.LayGap(span.x, span.y, depth);
     if (!node.Has(key)) return;
     AddLiquid(object.CreateChild("Pool", AxisY * (std::min(span.y, 0.f) - Freeboard)), ReadLiquid(node, key), span.x,
-              LiquidDepths);
+              PoolDepths);
 }
 
 void Pool(Level& level, const MapNode& node, Object& object) {
@@ -48,7 +50,7 @@ void Pool(Level& level, const MapNode& node, Object& object) {
 }
 
 void Liquid(Level&, const MapNode& node, Object& object) {
-    AddLiquid(object, ReadLiquid(node, "of"), node.Number("length", {1, 600}), LiquidDepths);
+    AddLiquid(object, ReadLiquid(node, "of"), node.Number("length", {1, 600}), LakeDepths);
 }
 
 void Lift(Level& level, const MapNode& node, Object& object) {

@@ -55,14 +55,14 @@ void Airframe(MeshBuilder& mesh) {
 MeshPtr BreakerMesh(Color body, Color crest, float glow) {
     return Model(fmt::format("Breaker {} {} {}", body.r, body.g, crest.b), [=](MeshBuilder& mesh) {
         constexpr float Top = 7.5f;
-        const Outline profile{{4, -14}, {3.5f, -0.5f}, {1, 0.5f}, {-0.6f, 2}, {-0.9f, 3.8f}, {0.2f, 5.2f}, {1.8f, 5.5f}, {2.9f, 4.8f}, {2.6f, 6.4f}, {0.6f, Top},
+        const Outline profile{{16, -14}, {3.5f, -0.5f}, {1, 0.5f}, {-0.6f, 2}, {-0.9f, 3.8f}, {0.2f, 5.2f}, {1.8f, 5.5f}, {2.9f, 4.8f}, {2.6f, 6.4f}, {0.6f, Top},
                               {-2.5f, 7.2f}, {-6, 5.6f}, {-12, 4.2f}, {-22, 3.4f}, {-45, 2.6f}, {-70, -14}};
         shapes::Skin skin{.material = {White, 0, glow}};
         for (const float z : {-4.6f, -3.8f, -2.6f, -1.f, 1.f, 3.f, 5.5f, 8.f, 11.f, 14.f, 18.f, 22.f, 27.f, 33.f, 40.f, 46.f}) {
             // It sinks to nothing at both ends, and its far wing runs ahead, where the camera sees it.
             const float height = glm::smoothstep(-5.5f, -1.f, z) * glm::smoothstep(48.f, 30.f, z) * (1 + 0.2f * Noise(z / 4));
             std::vector<Vec3>& ring = skin.rings.emplace_back();
-            for (const Vec2 point : profile) ring.emplace_back(point.x + 0.35f * z, point.y > 0 ? point.y * height : point.y, z);
+            for (const Vec2 point : profile) ring.emplace_back(point.x + 0.35f * z, point.y > 0 ? point.y * height : point.y, point.y > 0 ? z : z * (1 - point.y / 25));
         }
         mesh.Skin(skin).Jitter(0.3f).Mottle(0.08f).Tint([=](Vec3 at) { return Lerp(body, crest, glm::smoothstep(2.5f, Top, at.y + 1.5f * Noise(at.x + at.z))); });
     });
@@ -70,6 +70,14 @@ MeshPtr BreakerMesh(Color body, Color crest, float glow) {
 
 MeshPtr LiquidMesh() {
     return Model("Liquid", [](MeshBuilder& mesh) { mesh.Grid({.point = [](float u, float v) { return Vec3(u - 0.5f, 0, v - 0.5f); }, .columns = 2, .rows = 6}); });
+}
+
+MeshPtr BasinMesh(Vec2 size, Color color) {
+    return Model(fmt::format("Basin {} {} {}", size.x, size.y, color.r), [=](MeshBuilder& mesh) {
+        constexpr float Deep = 40, Rim = 0.3f, Wall = 0.7f;
+        mesh.Box({.at = {0, Rim - Deep / 2, (size.y + Wall) / 2}, .size = {size.x + 2 * Wall, Deep, Wall}, .bevel = 0.1f, .material = color}).MirrorZ();
+        mesh.Box({.at = {(size.x + Wall) / 2 + 0.02f, Rim - Deep / 2, 0}, .size = {Wall, Deep, size.y}, .bevel = 0.1f, .material = color}).MirrorX();
+    });
 }
 
 MeshPtr CargoPlaneMesh() {

@@ -9,6 +9,8 @@ namespace content {
 engine::MeshPtr BreakerMesh(engine::Color body, engine::Color crest, float glow);
 /// A square metre, level, centred on its origin.
 engine::MeshPtr LiquidMesh();
+/// The walls round a liquid of this length and breadth, for wherever the land lies lower.
+engine::MeshPtr BasinMesh(engine::Vec2 size, engine::Color color);
 
 /// The origin is on the floor of its hold, whose near side is open; its tail ramp points along +x.
 engine::MeshPtr CargoPlaneMesh();
