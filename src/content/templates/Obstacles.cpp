@@ -21,6 +21,15 @@ namespace {
 constexpr std::array Sounds{"Sounds/BreakWood", "Sounds/BreakGlass", "Sounds/BreakWood", "Sounds/BreakWood",
                             "Sounds/BreakStone"};
 
+/// Clears debris away once the bike is long gone, so that it costs nothing for the rest of the run.
+class Litter : public Component {
+    void OnEnable() override {
+        Invoke(
+            "Clear", [this] { Owner().SetActive(false); }, 8);
+    }
+    void OnDisable() override { CancelInvoke(); }
+};
+
 Object& AddPart(Object& parent, const char* name, MeshPtr mesh, Vec3 at = Vec3(0)) {
     const MaterialPtr glass = Resources<Material>::Share(
         "Traps/Glass", [] { return MakeMaterial({.gloss = 0.9f, .blend = Blend::Transparent}); });
@@ -41,7 +50,7 @@ BrokenElementsMaster& AddBreakable(Object& object, Breakable look) {
     auto& obstacle = AddVolume(object, {1.4f, 2.2f, 3.6f}, {-0.3f, 1.1f, 0}).Add<BrokenElementsMaster>();
     obstacle._bc = object.Get<Collider>();
     obstacle._whole = AddPart(object, "Whole", model.whole);
-    obstacle._broken = object.CreateChild("Broken").SetActive(false);
+    obstacle._broken = object.CreateChild("Broken").SetActive(false).Add<Litter>().Owner();
     for (const Fragment& fragment : model.fragments) {
         auto& piece = AddFragment(*obstacle._broken, fragment, fragment.at, true).Owner().Add<BrokenElementsReplace>();
         piece._exploForce = 2300;
@@ -65,7 +74,7 @@ void AddBarrel(Object& object) {
     const BreakableModel& model = BarrelModel();
     auto& barrel = AddVolume(object, {0.9f, 1.3f, 1.6f}, AxisY * 0.65f).Add<ExplosiveBarrel>();
     barrel._barrelClean = AddPart(object, "Whole", model.whole);
-    barrel._barrelExploded = object.CreateChild("Burst").SetActive(false);
+    barrel._barrelExploded = object.CreateChild("Burst").SetActive(false).Add<Litter>().Owner();
     for (const Fragment& fragment : model.fragments) {
         Object& place = barrel._barrelExploded->CreateChild("Place", fragment.at * Vec3(3, 1, 3));
         barrel._barrelExplodedPart.emplace_back(AddFragment(place, fragment, Vec3(0), false));

@@ -98,7 +98,8 @@ void AddLiquid(Object& object, DeathLiquid::LiquidDeathType kind, float length, 
     AddMesh(surface.SetLocalScale({length, 1, depths.y - depths.x}), LiquidMesh(), {material})._castsShadow = false;
 
     const Color wall = kind == DeathLiquid::LiquidDeathType::lava ? Rgb(0x3a2c28) : Rgb(0x77736a);
-    AddMesh(object.CreateChild("Basin", surface.LocalPosition()), BasinMesh({length, depths.y - depths.x}, wall))._castsShadow = false;
+    AddMesh(object.CreateChild("Basin", surface.LocalPosition()), BasinMesh({length, depths.y - depths.x}, wall))
+        ._castsShadow = false;
 
     // The rider crashes as the frame goes under, though the sensor that tells of it is higher up.
     constexpr float Deep = 4, Splash = 0.7f;
