@@ -12,6 +12,7 @@
 #include "content/templates/Riders.h"
 #include "content/templates/Stations.h"
 #include "content/templates/Vehicles.h"
+#include "content/templates/combat/EnemyParts.h"
 
 namespace content {
 
@@ -27,6 +28,7 @@ void RegisterAll() {
     RegisterRiders();
     RegisterVehicles();
     RegisterEffects();
+    RegisterCombat();
     RegisterPickups();
     RegisterRadarTag();
     RegisterLevels();

@@ -4,6 +4,7 @@
 #include "content/screens/mission/MissionDisplay.h"
 #include "content/sounds/Sounds.h"
 #include "content/templates/Vehicles.h"
+#include "content/templates/combat/PlayerWeapons.h"
 #include "engine/camera/TargetGroup.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/render/Camera.h"
@@ -82,6 +83,7 @@ MissionRig BuildMissionRig() {
     rig.startBarriers = rig.start->CreateChild("Barriers");
     rig.cameras = AddCameras(*rig.finish);
 
+    AddCrosshairs(root);
     auto& timer = root.Add<TimerRace>();
     Object::Create("CheckpointManager").Add<CheckpointManager>()._timerRace = timer;
     auto& recorder = root.Add<ZorvReplay_manager>();

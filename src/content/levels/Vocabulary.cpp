@@ -11,6 +11,9 @@ void AddTraps(Vocabulary& words);
 void AddFloors(Vocabulary& words);
 void AddObjectives(Vocabulary& words);
 void AddSpectacles(Vocabulary& words);
+void AddEnemies(Vocabulary& words);
+void AddFireZones(Vocabulary& words);
+void AddTraffic(Vocabulary& words);
 
 const Vocabulary& MapVocabulary() {
     static const Vocabulary vocabulary = [] {
@@ -23,6 +26,9 @@ const Vocabulary& MapVocabulary() {
         AddFloors(words);
         AddObjectives(words);
         AddSpectacles(words);
+        AddEnemies(words);
+        AddFireZones(words);
+        AddTraffic(words);
         return words;
     }();
     return vocabulary;

@@ -87,10 +87,14 @@ ParticleSystem& AddFirework(Object& parent, Vec3 at, Color color, float delay) {
 }
 // clang-format on
 
-void PlayOnceWhenTaken(Object& object, ParticleSystem& effect, float seconds) {
+void PlayWhenShown(ParticleSystem& effect) {
     for (const Ref<ParticleSystem>& layer : effect.Owner().GetAllInChildren<ParticleSystem>(Include::Inactive)) {
         layer->_options.playOnEnable = true;
     }
+}
+
+void PlayOnceWhenTaken(Object& object, ParticleSystem& effect, float seconds) {
+    PlayWhenShown(effect);
     object.Add<KQ::ReturnToPool>()._timeToPool = seconds;
 }
 

@@ -19,6 +19,8 @@ engine::ParticleSystem& AddFirework(engine::Object& parent, engine::Vec3 at, eng
 /// A child with a system that waits for Play.
 engine::ParticleSystem& AddEffect(engine::Object& parent, std::string name, engine::Vec3 at,
                                   engine::ParticleOptions options);
+/// Makes every layer of `effect` play whenever its object is shown.
+void PlayWhenShown(engine::ParticleSystem& effect);
 /// Makes a pooled object play `effect` whenever it is taken, and go back to its pool after `seconds`.
 void PlayOnceWhenTaken(engine::Object& object, engine::ParticleSystem& effect, float seconds);
 

@@ -6,6 +6,7 @@
 #include "content/models/figure/Heads.h"
 #include "content/sounds/Sounds.h"
 #include "content/templates/Ragdoll.h"
+#include "content/templates/combat/PlayerWeapons.h"
 #include "engine/anim/MultiPositionConstraint.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Templates.h"
@@ -14,6 +15,8 @@
 #include "game/bike/RiderCharacter.h"
 #include "game/bike/RiderConfiguration.h"
 #include "game/decor/RotationObject.h"
+#include "game/core/CurrentBikeDatas.h"
+#include "game/core/GameSession.h"
 
 namespace content {
 using namespace engine;
@@ -79,15 +82,19 @@ MultiPositionConstraint& AddWeightShift(Object& rider, Object& hips, KQ::RiderCo
     return constraint;
 }
 
+/// Only the mount of the equipped weapon gets one.
 void AddWeapons(Object& figure, KQ::CharacterIk& ik) {
-    const auto mount = [&](const char* name) -> Object& {
-        return AddHandMount(figure, Bone::LeftHand, name).SetActive(false);
+    const KQ::Weapon& equipped = KQ::CurrentBikeDatas::Instance().GetupCurrentWeaponDatas();
+    const auto mount = [&](const char* category) -> Object& {
+        Object& hand = AddHandMount(figure, Bone::LeftHand, category).SetActive(false);
+        if (equipped.m_category == category) ArmHand(hand, figure, KQ::GameSession::Instance().GetCurrentWeaponId());
+        return hand;
     };
-    ik._weaponPistol = mount("Pistol");
-    ik._weaponSubmachine = mount("Submachine");
-    ik._weaponRiffle = mount("Rifle");
-    ik._weaponShotgun = mount("Shotgun");
-    ik._weaponLauncher = mount("Launcher");
+    ik._weaponPistol = mount("pistol");
+    ik._weaponSubmachine = mount("submachine");
+    ik._weaponRiffle = mount("rifle");
+    ik._weaponShotgun = mount("shotgun");
+    ik._weaponLauncher = mount("launcher");
 }
 
 void BuildRider(Object& rider, const Outfit& outfit) {

@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/bike/BikeSensors.h"
 #include "game/bike/Motorcycle_Controller.h"
+#include "game/combat/Detectors.h"
 #include "game/core/Tags.h"
 
 namespace content {
@@ -77,6 +78,10 @@ void AddFrame(Object& frame, const VehicleLook& look, Motorcycle_Controller& con
     AddSensor(frame, "Belly", {-0.25f, 0.28f, 0}, {0.25f, 0.28f, 0}, 0.1f).Add<GroundSparkDetector>();
     AddSensor(frame, "Tail", {-1.05f, 0.8f, 0}, {-0.9f, 0.8f, 0}, 0.1f).Add<GroundSparkDetector>();
     frame.FindChild("Tail")->Add<PlayerRearChocker>();
+
+    // It covers bike and rider, since it is also what a turret's line of sight has to meet.
+    Object& detector = AddSensor(frame, "Detector", {-0.3f, 0.9f, 0}, {0.3f, 0.9f, 0}, 0.8f);
+    detector.SetTag(tags::DetectorActionPlayer).Add<DetectorActionPlayer>()._motorcycle_Controller = controller;
 }
 
 }  // namespace

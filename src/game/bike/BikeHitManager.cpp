@@ -8,6 +8,8 @@
 #include "engine/scene/Pools.h"
 #include "engine/scene/Random.h"
 #include "game/bike/Motorcycle_Controller.h"
+#include "game/combat/EnemyFollowerEngine.h"
+#include "game/combat/TurretZorv.h"
 #include "game/decor/Breakables.h"
 #include "game/run/SingletonRace.h"
 #include "game/run/UiManager.h"
@@ -34,6 +36,10 @@ void BikeHitManager::SetupHp(float v) {
 }
 
 void BikeHitManager::SetupGameWeaponsAndObstacles() {
+    for (const auto& turret : FindAllOfType<TurretZorv>()) {
+        turret->AssignTarget(_motorcycle_Controller->GetBikeTransform(), *this, *_motorcycle_Controller);
+    }
+    for (const auto& pursuer : FindAllOfType<EnemyFollowerEngine>()) pursuer->AssignBikeHitManager(*this);
     for (const auto& obstacle : FindAllOfType<BrokenElementsMaster>())
         obstacle->AssignTarget(*this, *_motorcycle_Controller);
 }

@@ -4,7 +4,11 @@
 #include "engine/anim/MultiPositionConstraint.h"
 #include "engine/anim/Tween.h"
 #include "game/bike/RidingPose.h"
+#include "game/combat/Crosshair.h"
+#include "game/combat/PlayerWeapon.h"
 #include "game/core/CurrentBikeDatas.h"
+#include "game/run/SingletonRace.h"
+#include "game/run/UiManager.h"
 
 namespace KQ {
 using namespace engine;
@@ -40,6 +44,11 @@ void CharacterIk::SetupWeapon() {
     for (const auto& [name, weapon] : weapons) {
         if (name == category) _weaponCarried = weapon;
     }
+    if (!_weaponCarried || !Race()._uiManager) return;  // outside a mission there is nothing to shoot
+    _playerWeapon = _weaponCarried->Get<PlayerWeapon>();
+    Race()._uiManager->SetupFireButton(*_playerWeapon);
+    Race()._crosshair->Setup(category);
+    Race().SetPlayerWeapon(*_playerWeapon);
 }
 
 void CharacterIk::ChangeStateCheck(bool isGrounded, bool isAccel, bool isBraking, bool isLeanBack, bool isLeanFront) {
@@ -74,10 +83,11 @@ void CharacterIk::GroundReception() {
     Glide(&CharacterIk::UpdateReception, WeightOf(Reception), 1, _animTime * 0.2f);
 }
 
-void CharacterIk::ActionObjectEnterInContact_fire(Object& target, Ref<EnemyHealth> /*enemyHealth*/) {
+void CharacterIk::ActionObjectEnterInContact_fire(Object& target, Ref<EnemyHealth> enemyHealth) {
     _actionFire = true;
     _target = target;
     if (_weaponCarried) _weaponCarried->SetActive(true);
+    if (_playerWeapon) _playerWeapon->SetupEnemyHealth(enemyHealth);
     Glide(&CharacterIk::Update_lookWeight, _lookWeight, 1, 1);
     Glide(&CharacterIk::Update_leftHandWeight, 0, 1, 0.5f);
 }
@@ -85,6 +95,7 @@ void CharacterIk::ActionObjectEnterInContact_fire(Object& target, Ref<EnemyHealt
 void CharacterIk::ActionObjectExitContact_fire() {
     _actionFire = false;
     _target = nullptr;
+    if (_playerWeapon) _playerWeapon->StopFiring();
     if (_weaponCarried) _weaponCarried->SetActive(false);
     Glide(&CharacterIk::Update_lookWeight, _lookWeight, 0, 0.3f);
     Glide(&CharacterIk::Update_leftHandWeight, 0, 1, 0.7f);

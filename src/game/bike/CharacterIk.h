@@ -10,6 +10,7 @@ class MultiPositionConstraint;
 namespace KQ {
 
 class EnemyHealth;
+class PlayerWeapon;
 
 /// Keeps the rider's hands on the grips and feet on the pegs, shifts the body with the controls, and aims the weapon.
 class CharacterIk : public OutfitWearer {
@@ -74,6 +75,7 @@ private:
     engine::Ref<engine::Object> _rightFoot;
     engine::Ref<engine::Object> _target;  ///< without one the rider looks at `_lookFrontTarget`
     engine::Ref<engine::Object> _weaponCarried;
+    engine::Ref<PlayerWeapon> _playerWeapon;
     Controls _controls;
     bool _actionFire = false;
     float _lookWeight = 0;

@@ -6,6 +6,7 @@
 #include "game/bike/RiderCharacter.h"
 #include "game/bike/VoiceRider.h"
 #include "game/camera/RaceCameraDirector.h"
+#include "game/combat/PlayerWeapon.h"
 #include "game/core/GameSession.h"
 #include "game/results/ScoreAndReward.h"
 #include "game/run/SingletonRace.h"
@@ -50,6 +51,7 @@ void Motorcycle_Controller::ActionObjectEnterInContact_fire(Object& target, Ref<
 void Motorcycle_Controller::ActionObjectExitContact_fire() {
     _characterIk->ActionObjectExitContact_fire();
     _uiManager->Invoke("HideFireButttonDelayed", &UiManager::HideFireButttonDelayed, 1);
+    if (const auto weapon = Race()._playerWeapon) weapon->StartReloadWeaponAuto();
 }
 
 void Motorcycle_Controller::HurtSfx() {

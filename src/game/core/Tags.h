@@ -24,5 +24,7 @@ inline constexpr engine::Layer Default = 0;
 inline constexpr engine::Layer Ground = 1;
 inline constexpr engine::Layer Motorcycle = 2;
 inline constexpr engine::Layer Ragdoll = 3;
+inline constexpr engine::Layer Enemy = 4;     ///< pursuers and their debris: they meet nothing but the ground
+inline constexpr engine::Layer Detector = 5;  ///< large volumes that look only for the bike
 
 }  // namespace KQ::layers

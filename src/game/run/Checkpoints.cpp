@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "game/bike/Motorcycle_Controller.h"
+#include "game/combat/PlayerWeapon.h"
 #include "game/decor/Alarms.h"
 #include "game/hazards/DangerousWave.h"
 #include "game/run/SingletonRace.h"
@@ -15,6 +16,7 @@ void CheckpointManager::SetupLastCheckpointPosition(Object& t) {
     _lastCheckpoint = t;
     _timerRace->RecordCheckpointTime();
     if (const auto bike = Race()._motorcycle_Controller) _lastBikeFuelAmount = bike->GetFuelStock();
+    if (const auto weapon = Race()._playerWeapon) _lastCharacterBulletAmount = weapon->GetAmmoStockFromCheckpoint();
 }
 
 bool CheckpointManager::IsCheckpointIsFirstSpaw() const {

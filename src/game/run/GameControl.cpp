@@ -2,6 +2,8 @@
 
 #include "engine/scene/Find.h"
 #include "game/bike/BikeRiderSetup.h"
+#include "game/combat/EnemyFollowerEngine.h"
+#include "game/combat/NpcVehicule.h"
 #include "game/core/GameSession.h"
 #include "game/core/Startup.h"
 #include "game/decor/Breakables.h"
@@ -43,6 +45,8 @@ void GameControl::Start() {
     _checkpoints = AmongChildren<CheckpointBorne>(*_checkpointRoot);
     _pickupItems = AmongChildren<PickupItem>(*_pickupRoot);
     _mainObjectiveObjects = AmongChildren<MainObjectiveObject>(*_mainObjectiveObjectsRoot);
+    for (const auto& pursuer : FindAllOfType<EnemyFollowerEngine>()) _enemyFollowerEngines.emplace_back(pursuer);
+    for (const auto& vehicle : FindAllOfType<NpcVehicule>()) _npcVehicles.emplace_back(vehicle);
 }
 
 void GameControl::ResetGame(bool resetObjectives) {

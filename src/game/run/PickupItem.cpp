@@ -7,6 +7,7 @@
 #include "game/bike/BikeHitManager.h"
 #include "game/bike/Motorcycle_Controller.h"
 #include "game/catalogue/GameDatas.h"
+#include "game/combat/PlayerWeapon.h"
 #include "game/core/GameSession.h"
 #include "game/results/ScoreAndReward.h"
 #include "game/run/SingletonRace.h"
@@ -75,6 +76,7 @@ void PickupItem::GiveToPlayer() {
 
 void PickupItem::GiveToBike() const {
     const SingletonRace& race = Race();
+    if (_type == ItemType::bullet && race._playerWeapon) race._playerWeapon->AddAmmoStock(_qt);
     if (_type == ItemType::repair && race._bikeHitManager) race._bikeHitManager->AddHp(_qt);
     if (_type == ItemType::fuel && race._motorcycle_Controller) race._motorcycle_Controller->AddFuel(_qt);
     if (_type == ItemType::nitro && race._motorcycle_Controller) race._motorcycle_Controller->AddNitro(_qt);

@@ -1,6 +1,8 @@
 #include "game/run/SingletonRace.h"
 
 #include "game/bike/GroundZones.h"
+#include "game/combat/DangerZones.h"
+#include "game/combat/PlayerWeapon.h"
 #include "game/core/GameSession.h"
 #include "game/run/UiManagerOnCanvas.h"
 
@@ -22,6 +24,11 @@ Ref<Resettable> SingletonRace::GetDropPlane() {
         if (!first) first = plane;
     });
     return first;
+}
+
+void SingletonRace::SetPlayerWeapon(PlayerWeapon& playerWeapon) {
+    _playerWeapon = playerWeapon;
+    playerWeapon.InitWeapon();
 }
 
 void SingletonRace::ResetGame() {
@@ -49,6 +56,7 @@ void SingletonRace::ResetGame() {
     ResetAll(_DangerZoneRPG);
     _countDangerZoneRPGEnemiesList.clear();
     if (_UiManagerOnCanvas) _UiManagerOnCanvas->ResetGame();
+    if (_SniperCrosshair) _SniperCrosshair->ResetGame();
     ResetAll(_BaseAlarm);
     ResetAll(_DangerousWave);
     if (_ChangeGroundPhysic) _ChangeGroundPhysic->ResetGame();

@@ -46,6 +46,9 @@ public:
 
     bool _playerHasTarget = false;
 
+    /// Also loads it.
+    void SetPlayerWeapon(PlayerWeapon& playerWeapon);
+
     // A level object enters the list of its kind when it starts.
     void Record_ObjectHideOnTrigger(Resettable& object) { _ObjectHideOnTrigger.Add(object); }
     void Record_EnemySimpleStatic(Resettable& object) { _EnemySimpleStatic.Add(object); }

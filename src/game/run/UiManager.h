@@ -19,6 +19,7 @@ class GameControl;
 class MainObjectiveObject;
 class MissionBriefPanel;
 class Motorcycle_Controller;
+class PlayerWeapon;
 class NavigationInterface;
 class RaceCameraDirector;
 class ScoreAndReward;
@@ -150,6 +151,8 @@ public:
     void Right(bool isRight);
     void Boost(bool boost);
     void ShowFireButtton(bool show);
+    void SetupFireButton(PlayerWeapon& playerWeapon);
+    void HoldFire(bool isHeld);
     void HideFireButttonDelayed() { ShowFireButtton(false); }
     void ShowButtonAction(bool show, engine::Ref<MainObjectiveObject> mainObjectiveObjectFocused);
     void OnDownActionButton();
@@ -209,6 +212,7 @@ private:
     void AnimateCrashScreen();
 
     engine::Ref<Motorcycle_Controller> _motorcycle_Controller;
+    engine::Ref<PlayerWeapon> _playerWeapon;
     engine::Ref<MainObjectiveObject> _mainObjectiveObjectFocused;
     float _distTotal = 1;  ///< metres, in a straight line
 

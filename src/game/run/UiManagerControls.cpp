@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Motion.h"
 #include "game/bike/Motorcycle_Controller.h"
+#include "game/combat/PlayerWeapon.h"
 #include "game/run/MainObjectiveObject.h"
 #include "game/run/UiManager.h"
 
@@ -32,6 +33,14 @@ void UiManager::Right(bool isRight) {
 
 void UiManager::Boost(bool boost) {
     if (_motorcycle_Controller) _motorcycle_Controller->Boost(boost);
+}
+
+void UiManager::SetupFireButton(PlayerWeapon& playerWeapon) {
+    _playerWeapon = playerWeapon;
+}
+
+void UiManager::HoldFire(bool isHeld) {
+    if (_playerWeapon) isHeld ? _playerWeapon->PressFire() : _playerWeapon->ReleaseFire();
 }
 
 void UiManager::ShowFireButtton(bool show) {

@@ -4,6 +4,7 @@
 
 namespace playtest {
 
+std::vector<Exhibit> EnemyExhibits();
 std::vector<Exhibit> RiderSuitExhibits();
 std::vector<Exhibit> RiderGearExhibits();
 std::vector<Exhibit> RiderPoseExhibits();
@@ -19,6 +20,7 @@ std::vector<Exhibit> ObjectiveExhibits();
 
 const std::vector<Sheet>& Sheets() {
     static const std::vector<Sheet> sheets{
+        {"enemies", EnemyExhibits, 6, 4},
         {"riders", RiderSuitExhibits, 6, 1},
         {"rider-gear", RiderGearExhibits, 6, 3},
         {"rider-poses", RiderPoseExhibits, 4, 3},

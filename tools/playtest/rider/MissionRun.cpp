@@ -165,6 +165,8 @@ bool MissionRun::HasGivenUp() const {
 
 bool MissionRun::RideUntil(const std::function<bool()>& done, float seconds) {
     const double deadline = Time::UnscaledNow() + seconds;
+    _lastProgress = Time::Now();  // the caller may have waited, or respawned
+    _farthestX = 0;
     while (!done() && !HasGivenUp() && Time::UnscaledNow() < deadline) Step();
     return done();
 }

@@ -10,6 +10,9 @@ std::unique_ptr<Skill> FollowHints();
 std::unique_ptr<Skill> WorkStations();
 std::unique_ptr<Skill> WaitForFloors();
 std::unique_ptr<Skill> TimeTraps();
+// And these in Fighting.cpp.
+std::unique_ptr<Skill> ShootBack();
+std::unique_ptr<Skill> WheelieUnderFire();
 
 std::vector<std::unique_ptr<Skill>> LearnSkills() {
     std::vector<std::unique_ptr<Skill>> skills;
@@ -17,6 +20,8 @@ std::vector<std::unique_ptr<Skill>> LearnSkills() {
     skills.push_back(WorkStations());
     skills.push_back(WaitForFloors());
     skills.push_back(TimeTraps());
+    skills.push_back(ShootBack());
+    skills.push_back(WheelieUnderFire());
     return skills;
 }
 

@@ -38,7 +38,8 @@ void AddPads(Object& holder, UiManager& ui) {
 }
 
 void AddFireButton(Object& holder, UiManager& ui) {
-    ui._fireButton = HoldButton(holder, {"Fire", BottomRight, {-152, 160}, Vec2(112), "fire", Red, Key::Space});
+    ui._fireButton = HoldButton(holder, {"Fire", BottomRight, {-152, 160}, Vec2(112), "fire", Red, Key::Space},
+                                [ui = Ref(ui)](bool down) { ui->HoldFire(down); });
     Object& pad = ui._fireButton->Owner().SetActive(false);
 
     Object& ammo = Panel(pad, {.name = "Ammo",

@@ -1,0 +1,229 @@
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Find.h"
+#include "game/bike/BikeHitManager.h"
+#include "game/combat/CanonBall.h"
+#include "game/combat/EnemyFollowerEngine.h"
+#include "game/combat/EnemyHealth.h"
+#include "game/combat/NpcVehicule.h"
+#include "game/combat/PlayerWeapon.h"
+#include "game/combat/TurretZorv.h"
+#include "game/core/CurrentBikeDatas.h"
+#include "game/core/GameSession.h"
+#include "game/core/Startup.h"
+#include "game/results/ScoreAndReward.h"
+#include "support/MissionTest.h"
+
+namespace {
+using namespace engine;
+using namespace KQ;
+using playtest::Intent;
+using playtest::Situation;
+
+class Combat : public test::MissionTest {
+protected:
+    /// On a level straight.
+    void BeginWith(const std::string& features, const std::string& mission = "1_4_bonus") {
+        Begin(R"({"flat": 450, "with": [)" + features + "]}", mission);
+        fullHealth = Hp();
+    }
+    /// Metres from where the first piece begins.
+    static float Progress() { return Position().x - FindByName("flat")->Position().x; }
+    bool RideAlong(float metres) { return RideTo(Position().x - Progress() + metres); }
+    void RideUnarmed(bool dodges) {
+        run->steer = [dodges](const Situation&, Intent& intent) {
+            intent.fire = false;
+            intent.wheelie &= dodges;
+        };
+    }
+    /// From the crash screen, and through the countdown.
+    void Restart() {
+        player.Wait(1);
+        player.Tap("Restart");
+        run->Start();
+    }
+    static float Hp() { return Race()._bikeHitManager->GetHp(); }
+    static PlayerWeapon& Gun() { return *Race()._playerWeapon; }
+    static int Rounds() { return Gun().GetAmmoInWeapon() + Gun().GetAmmoStockFromCheckpoint(); }
+    static bool IsEnemyDead() { return FindOfType<EnemyHealth>()->IsDead(); }
+    static int Eliminations() { return Race()._scoreAndReward->GetMainObjectiveSuccess(); }
+
+    float fullHealth = 0;
+};
+
+struct Threat {
+    const char* name;
+    const char* feature;
+    bool isDodgeable;
+};
+
+class Threats : public Combat, public testing::WithParamInterface<Threat> {};
+
+TEST_P(Threats, HurtInEveryLifeAndAWheelieDodgesOnlyWhatIsShotOrLobbed) {
+    BeginWith(GetParam().feature);
+    for (int life = 0; life < 2; ++life) {
+        RideUnarmed(false);
+        ASSERT_TRUE(run->RideUntil([&] { return Hp() < fullHealth; }, 16)) << "life " << life;
+        FallOff();  // in the middle of the attack
+        Respawn();
+        player.Wait(4);
+        ASSERT_EQ(Hp(), fullHealth) << "nothing follows the player into the next life";
+    }
+    RideUnarmed(true);
+    ASSERT_TRUE(run->RideUntil([&] { return Hp() < fullHealth || Progress() > 420; }, 25));
+    EXPECT_EQ(Hp() == fullHealth, GetParam().isDodgeable);
+}
+
+const Threat AllThreats[]{
+    {"Turret", R"({"turret": 120})", true},
+    {"MissileTurret", R"({"turret": 120, "weapon": "missile"})", true},
+    {"Mortar", R"({"turret": 120, "weapon": "mortar"})", true},
+    {"Soldier", R"({"soldier": 120, "up": 4})", true},
+    {"Police", R"({"police": 60})", true},
+    {"Helicopter", R"({"helicopter": 60, "weapon": "missile"})", true},
+    {"Drone", R"({"drone": 60})", true},
+    {"Robot", R"({"robot": 60})", true},
+    {"RocketZone", R"({"rocketZone": 60})", true},
+    {"SniperZone", R"({"sniperZone": 60})", false},
+    {"DamageZone", R"({"damageZone": 60})", false},
+    {"GangCar", R"({"gangCar": 60, "speed": 29})", false},
+    {"ParkedTraffic", R"({"traffic": 90, "depth": 0, "travel": 0})", false},
+    {"Train", R"({"train": 120, "seconds": 2})", false},
+};
+INSTANTIATE_TEST_SUITE_P(, Threats, testing::ValuesIn(AllThreats), [](const auto& info) { return info.param.name; });
+
+class Enemies : public Combat, public testing::WithParamInterface<const char*> {};
+
+TEST_P(Enemies, FallToThePistolInEveryLifeAndCountOnceInARun) {
+    BeginWith(fmt::format(R"({{"{}": 80, "objective": true}})", GetParam()));
+    for (int life = 0; life < 2; ++life) {
+        ASSERT_FALSE(IsEnemyDead());
+        ASSERT_TRUE(run->RideUntil(IsEnemyDead, 20)) << "life " << life;
+        EXPECT_EQ(Eliminations(), 1);
+        const float health = Hp();
+        player.ReleaseAll();
+        player.Wait(3);
+        EXPECT_EQ(Hp(), health) << "the dead do not shoot";
+        EXPECT_FALSE(player.CanPress("Fire"));
+        FallOff();
+        life == 0 ? Respawn() : Restart();
+    }
+    EXPECT_EQ(Eliminations(), 0);
+    ASSERT_TRUE(run->RideUntil(IsEnemyDead, 20));
+    EXPECT_EQ(Eliminations(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Enemies,
+                         testing::Values("turret", "soldier", "target", "gangCar", "police", "fugitive", "robot",
+                                         "helicopter", "drone"),
+                         [](const auto& info) { return info.param; });
+
+TEST_F(Combat, AmmunitionFollowsCheckpointsAndEveryShotIsCharged) {
+    Begin(R"({"flat": 120, "with": [{"target": 60, "hp": 1.2, "objective": true}, {"bullet": 110}]}, {"checkpoint": 30},
+             {"flat": 200, "with": [{"target": 80, "hp": 3.2, "objective": true}]})",
+          "1_4_bonus");
+    const auto owned = [] { return GameSession::Instance().GetPlayerResource("bullet"); };
+    GameSession::Instance().AddResource("bullet", 100);
+    const float ownedAtFirst = owned();
+    ASSERT_EQ(Rounds(), 31);
+
+    ASSERT_TRUE(RideAlong(140));
+    EXPECT_EQ(Rounds(), 31 - 3 + 12) << "three hits of 0.4 take 1.2";
+    ASSERT_TRUE(run->RideUntil([] { return Eliminations() == 2; }, 20)) << "across a reload";
+    EXPECT_EQ(Rounds(), 40 - 8);
+
+    FallOff();
+    Respawn();
+    EXPECT_EQ(Rounds(), 40);
+    EXPECT_EQ(Gun().GetAmmoInWeapon(), 6);
+    EXPECT_EQ(owned(), ownedAtFirst - 11);
+
+    FallOff();
+    Restart();
+    EXPECT_EQ(Rounds(), 31);
+}
+
+class Weapons : public Combat, public testing::WithParamInterface<std::string> {};
+
+TEST_P(Weapons, EachClassIsInTheRidersHandAndShoots) {
+    EnsureGameStarted();
+    const std::string id = "weapon_" + GetParam() + "_1";
+    GameSession::Instance().AddWeaponToOwnedList(id);
+    GameSession::Instance().SetCurrentWeaponId(id);
+    CurrentBikeDatas::Instance().EquipSelection();
+    BeginWith(R"({"target": 60})");
+    EXPECT_EQ(Gun().Owner().Name(), GetParam());
+    EXPECT_TRUE(run->RideUntil(IsEnemyDead, 8));
+}
+
+INSTANTIATE_TEST_SUITE_P(, Weapons, testing::Values("submachine", "rifle", "shotgun", "launcher"));
+
+TEST_F(Combat, AKillHandsOverToTheNextEnemyInRangeAndDisarmsItsTrap) {
+    BeginWith(
+        R"({"target": 60, "objective": true}, {"target": 75, "disarms": "fence"}, {"damageZone": 90, "id": "fence"})");
+    ASSERT_TRUE(RideAlong(140));
+    EXPECT_EQ(Hp(), fullHealth);
+
+    FallOff();
+    Respawn();
+    run->steer = [](const Situation&, Intent& intent) { intent = {}; };
+    ASSERT_TRUE(RideAlong(140));
+    EXPECT_LT(Hp(), fullHealth) << "the fence is back";
+}
+
+TEST_F(Combat, WhatIsLeftBehindStopsAndALaserNeverHurts) {
+    BeginWith(
+        R"({"turret": 60, "weapon": "laser"}, {"drone": 100, "weapon": "missile", "length": 20}, {"traffic": 200})");
+    RideUnarmed(true);
+    ASSERT_TRUE(RideAlong(150));
+    player.ReleaseAll();
+    player.Hold("Brake");
+    player.Wait(12);
+    EXPECT_EQ(Hp(), fullHealth);
+}
+
+TEST_F(Combat, PursuersKeepTheirPlaceOverHillsAndJumpsAndAreParkedAgain) {
+    Begin(
+        R"({"flat": 60, "with": [{"fugitive": 10, "length": 400}, {"helicopter": 10, "length": 400, "armed": false}, {"traffic": 55}]},
+             {"hills": 120, "height": 1.5, "count": 3}, {"slope": 70, "rise": 8}, {"flat": 20}, {"kicker": 12, "angle": 16},
+             {"gap": 14, "rise": -1}, {"landing": 40, "rise": -4}, {"flat": 150})");
+    const auto pursuers = FindAllOfType<EnemyFollowerEngine>();
+    const std::vector<Ref<Object>> vehicles{pursuers[0]->Owner(), pursuers[1]->Owner(),
+                                            FindOfType<NpcVehicule>()->Owner()};
+    std::vector<Vec3> parked;
+    for (const Ref<Object>& vehicle : vehicles) parked.push_back(vehicle->Position());
+
+    RideUnarmed(false);
+    for (float x = 80; x < 390; x += 20) {
+        ASSERT_TRUE(RideAlong(x));
+        for (const auto& pursuer : pursuers) {
+            const Vec3 lead = pursuer->Owner().Position() - Position();
+            ASSERT_TRUE(pursuer->IsFollowing() && lead.x > 5 && lead.x < 25 && std::abs(lead.y) < 8)
+                << x << ": " << lead.x << ", " << lead.y;
+        }
+    }
+    EXPECT_GT(glm::distance(vehicles[2]->Position(), parked[2]), 50);
+    FallOff();
+    Respawn();
+    player.Wait(1);
+    for (size_t i = 0; i < vehicles.size(); ++i)
+        EXPECT_LT(glm::distance(vehicles[i]->Position(), parked[i]), 0.01f) << i;
+}
+
+TEST_F(Combat, TwoHundredRespawnsUnderFireLeaveNothingBehind) {
+    BeginWith(
+        R"({"gangCar": -12}, {"helicopter": -14}, {"police": -12}, {"rocketZone": -15, "ahead": 30}, {"sniperZone": -10},
+                 {"turret": 15, "hp": 0.4}, {"soldier": 25}, {"damageZone": -5}, {"traffic": 30, "cue": 40})",
+        "editor");
+    int settled = 0;
+    for (int life = 0; life < 200; ++life) {
+        run->RideUntil([] { return Display().IsBikeCrashed(); }, 0.8f + 0.3f * (life % 5));
+        FallOff();
+        Respawn();
+        ASSERT_FALSE(HasFailure()) << "life " << life;
+        if (life == 99) settled = Entity::LiveCount();
+    }
+    // The pools may yet meet a busier moment than any before.
+    EXPECT_LT(Entity::LiveCount() - settled, 50);
+}
+
+}  // namespace
