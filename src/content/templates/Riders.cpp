@@ -14,9 +14,9 @@
 #include "game/bike/CharacterIk.h"
 #include "game/bike/RiderCharacter.h"
 #include "game/bike/RiderConfiguration.h"
-#include "game/decor/RotationObject.h"
 #include "game/core/CurrentBikeDatas.h"
 #include "game/core/GameSession.h"
+#include "game/decor/RotationObject.h"
 
 namespace content {
 using namespace engine;
