@@ -84,6 +84,8 @@ void Image::Paint(Brush& brush, const Frame& frame) {
     const Color color = frame.Shade(_color);
     const float amount = Clamp01(_fillAmount);
     if (color.a <= 0 || amount <= 0 || frame.box.IsEmpty()) return;
+    // A sprite may be costly to make, so one that is scrolled out of sight is not asked for.
+    if (frame.clip && frame.clip->Within(frame.Bounds()).IsEmpty()) return;
 
     Spread spread{frame.box, {_texture}};
     const Drawing* drawing = nullptr;

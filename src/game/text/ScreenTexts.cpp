@@ -35,6 +35,23 @@ constexpr TextRow Rows[] = {
     {"ui_replay", {"Replay", "Rejouer", "Repetir", "Repetir"}},
     {"ui_leaderboard", {"Best scores", "Meilleurs scores", "Mejores puntuaciones", "Melhores pontuações"}},
 
+    // Mission map
+    {"ui_missions", {"Missions", "Missions", "Misiones", "Missões"}},
+    {"ui_mission", {"Mission", "Mission", "Misión", "Missão"}},
+    {"ui_classified", {"Classified", "Confidentiel", "Clasificado", "Confidencial"}},
+    {"ui_agentRanking", {"Agent ranking", "Rang d'agent", "Rango de agente", "Nível de agente"}},
+    {"ui_chapter1", {"Chapter 1", "Chapitre 1", "Capítulo 1", "Capítulo 1"}},
+    {"ui_chapter2", {"Chapter 2", "Chapitre 2", "Capítulo 2", "Capítulo 2"}},
+    {"ui_chapter3", {"Chapter 3", "Chapitre 3", "Capítulo 3", "Capítulo 3"}},
+    {"ui_theCity", {"The city", "La ville", "La ciudad", "A cidade"}},
+    {"ui_theDesert", {"Al'fazel"}},
+    {"ui_thePackIce", {"The pack ice", "La banquise", "La banquisa", "A banquisa"}},
+    {"ui_agency", {"The agency", "L'agence", "La agencia", "A agência"}},
+    {"ui_provingGround", {"Test site", "Site d'essai", "Zona de pruebas", "Área de testes"}},
+    {"ui_testTrack", {"Test track", "Piste d'essai", "Pista de pruebas", "Pista de testes"}},
+    {"ui_testWater", {"Test basin", "Bassin d'essai", "Canal de pruebas", "Canal de testes"}},
+    {"ui_missionUnavailable", {"This mission could not be loaded.", "Cette mission n'a pas pu être chargée.", "No se ha podido cargar esta misión.", "Não foi possível carregar esta missão."}},
+
     // Basecamp
 
     // Garage, armory and outfits
@@ -60,6 +77,8 @@ constexpr TextRow Rows[] = {
     {"ui_stat_range", {"Range", "Portée", "Alcance", "Alcance"}},
 
     // Shop and services
+    {"ui_shop", {"Shop", "Boutique", "Tienda", "Loja"}},
+    {"ui_notForSale", {"Gems and keys are not for sale. Look for them off the beaten track, and win missions to earn more.", "Gemmes et clés ne sont pas à vendre. Cherchez-les hors des sentiers battus, et gagnez des missions pour en obtenir.", "Las gemas y las llaves no se venden. Búscalas fuera del camino y gana misiones para conseguir más.", "Gemas e chaves não estão à venda. Procure-as fora do caminho e vença missões para ganhar mais."}},
     {"ui_message", {"Message", "Message", "Mensaje", "Mensagem"}},
     {"ui_delivery", {"Delivery", "Livraison", "Entrega", "Entrega"}},
     {"ui_reel", {"Agency training film", "Film de formation de l'agence", "Vídeo de formación de la agencia", "Filme de treino da agência"}},

@@ -15,6 +15,12 @@ namespace content {
 
 using Action = std::function<void()>;
 
+/// A button's action: calls `method` on a component that is looked up at the press.
+template <class T>
+Action Call(T& component, void (T::*method)()) {
+    return [target = engine::Ref(component), method] { ((*target).*method)(); };
+}
+
 enum class ButtonLook {
     Normal,
     Main,    ///< amber: one to a screen

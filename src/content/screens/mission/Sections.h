@@ -30,10 +30,4 @@ void AddInterruptions(engine::Object& screen, KQ::UiManager& ui);
 /// The icon of the chosen mission's main objective.
 std::string ObjectiveIcon();
 
-/// A button's action: calls `method` on a component that is looked up at the press.
-template <class T>
-Action Call(T& component, void (T::*method)()) {
-    return [target = engine::Ref(component), method] { ((*target).*method)(); };
-}
-
 }  // namespace content::mission
