@@ -2,6 +2,7 @@
 
 #include "content/levels/LevelBuilder.h"
 #include "content/models/figure/Figure.h"
+#include "content/pictures/Pictures.h"
 #include "content/screens/StartScreens.h"
 #include "content/screens/basecamp/BaseCampScene.h"
 #include "content/screens/mission/MissionDisplay.h"
@@ -32,6 +33,7 @@ void RegisterAll() {
     RegisterPickups();
     RegisterRadarTag();
     RegisterLevels();
+    RegisterShopPictures();
 }
 
 }  // namespace content

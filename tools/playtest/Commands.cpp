@@ -8,6 +8,7 @@ namespace playtest {
 
 // Each is defined in the file of its name, in commands/.
 bool Bench(const Options& options, const Arguments& arguments);
+bool Campaign(const Options& options, const Arguments& arguments);
 bool Handling(const Options& options, const Arguments& arguments);
 bool Monkey(const Options& options, const Arguments& arguments);
 bool Prove(const Options& options, const Arguments& arguments);
@@ -35,6 +36,10 @@ const std::vector<Command>& Commands() {
          "Rides a mission in every way that it has to stand up to",
          Prove,
          {{"mission", "Its id, such as 1_0"}}},
+        {"campaign",
+         "Takes a new player from the boot scene through every mission",
+         Campaign,
+         {{"--stars", "Stops at a mission won with fewer stars than this"}}},
         {"bench",
          "Rides a mission, drawing every frame uncapped",
          Bench,

@@ -2,6 +2,7 @@
 #include "engine/scene/Scenes.h"
 #include "playtest/Commands.h"
 #include "playtest/Session.h"
+#include "playtest/commands/TourBasecamp.h"
 #include "playtest/commands/TourMission.h"
 
 namespace playtest {
@@ -28,7 +29,7 @@ bool TourStart(Session& session) {
 
 bool Tour(const Options& options, const Arguments& /*arguments*/) {
     bool clean = true;
-    for (const auto leg : {TourStart, TourMission, TourEmptyTank}) {
+    for (const auto leg : {TourStart, TourFirstVisit, TourVeteran, TourMission, TourEmptyTank}) {
         Session session(options);
         clean &= leg(session);
     }

@@ -23,14 +23,14 @@ struct Province {
     Color tint;
 };
 
-/// From west to east; each blends into the next.
+/// From beyond the west edge to beyond the east edge; each blends into the next.
 constexpr Province Provinces[] = {
-    {-1, 0.30f, 0.30f, Rgb(0x3a5470)},    {480, 0.22f, 0.12f, Rgb(0x2c4e78)},   {1000, 0.20f, 0.14f, Rgb(0x2c4e78)},
+    {-200, 0.30f, 0.30f, Rgb(0x3a5470)},    {480, 0.22f, 0.12f, Rgb(0x2c4e78)},   {1000, 0.20f, 0.14f, Rgb(0x2c4e78)},
     {1300, 0.36f, 0.40f, Rgb(0x215f5e)},  {1680, 0.42f, 0.50f, Rgb(0x2a6068)},  {1860, -0.16f, 0.35f, Rgb(0x2a6068)},
     {1980, -0.16f, 0.35f, Rgb(0x7a6444)}, {2130, 0.22f, 0.20f, Rgb(0x7a6444)},  {2560, 0.50f, 0.60f, Rgb(0x7c5340)},
     {3100, 0.30f, 0.25f, Rgb(0x746046)},  {3600, 0.50f, 0.55f, Rgb(0x5c5160)},  {4230, 0.26f, 0.22f, Rgb(0x3f4a6e)},
     {4420, -0.20f, 0.35f, Rgb(0x3f4a6e)}, {4540, -0.22f, 0.45f, Rgb(0x86aac4)}, {4720, -0.26f, 0.45f, Rgb(0x86aac4)},
-    {4830, -0.40f, 0.30f, Rgb(0x215f5e)}, {5200, -0.40f, 0.30f, Rgb(0x215f5e)},
+    {4830, -0.40f, 0.30f, Rgb(0x215f5e)}, {5400, -0.40f, 0.30f, Rgb(0x215f5e)},
 };
 
 /// A hill, or a hollow.
@@ -50,8 +50,8 @@ constexpr Swell Swells[] = {
 
 Province ProvinceAt(float x) {
     const Province* east = std::ranges::find_if(Provinces, [x](const Province& province) { return province.x > x; });
-    const Province& west = *std::max(east - 1, Provinces);
-    const float t = glm::smoothstep(west.x - 1, east->x, x);
+    const Province& west = *(east - 1);
+    const float t = glm::smoothstep(west.x, east->x, x);
     return {x, Lerp(west.level, east->level, t), Lerp(west.roughness, east->roughness, t),
             west.tint + (east->tint - west.tint) * t};
 }
