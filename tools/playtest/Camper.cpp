@@ -74,7 +74,7 @@ bool Camper::UpgradeBike(const std::string& part) {
     _player.Tap("BuyUpgrade");
     _player.Wait(Settling);
     if (Player::CanPress("PaintUnlocked/Ok")) _player.Tap("PaintUnlocked/Ok");
-    _player.Tap("Back");
+    _player.Tap("ClosePart");
     return true;
 }
 
