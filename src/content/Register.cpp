@@ -34,6 +34,7 @@ void RegisterAll() {
     RegisterRadarTag();
     RegisterLevels();
     RegisterShopPictures();
+    RegisterLessonPictures();
 }
 
 }  // namespace content

@@ -70,7 +70,8 @@ void AddHeadset(MeshBuilder& mesh) {
 }  // namespace
 
 Object& AddRidingAgent(Object& stage, const Stunt& stunt) {
-    Object& pivot = stage.CreateChild("Agent", stunt.at + AxisY * chassis::WheelRadius).SetLocalEulerAngles({0, 0, stunt.pitch});
+    Object& pivot =
+        stage.CreateChild("Agent", stunt.at + AxisY * chassis::WheelRadius).SetLocalEulerAngles({0, 0, stunt.pitch});
     Object& bike = pivot.CreateChild("Bike", -chassis::RearAxle);
     const VehicleLook look = DressStillVehicle("bike_1_cross", bike);
     Object& rider = Instantiate("Riders/1c_civil_everydayLeather_m", {bike, look.seat, Euler(0, 90, 0)});

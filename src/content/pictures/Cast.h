@@ -8,8 +8,8 @@
 namespace content {
 
 struct Stunt {
-    engine::Vec3 at{0};                   ///< where the rear wheel meets the ground
-    float pitch = 0;                      ///< degrees that the nose is lifted
+    engine::Vec3 at{0};                  ///< where the rear wheel meets the ground
+    float pitch = 0;                     ///< degrees that the nose is lifted
     std::optional<engine::Vec3> aimsAt;  ///< draws the pistol
 };
 

@@ -24,10 +24,12 @@ void CoinStack(MeshBuilder& mesh, Vec3 at, int coins) {
     constexpr float Thickness = 0.13f;
     for (int i = 0; i < coins; ++i) {
         const Vec3 slip = 0.035f * Vec3(std::sin(2.4f * i + at.x), 0, std::cos(3.1f * i));
-        mesh.Lathe({.at = at + slip + AxisY * (Thickness * i),
-                    .profile = {{0.4f, 0}, {0.44f, 0.03f}, {0.44f, 0.1f}, {0.4f, Thickness}, {0.34f, Thickness}, {0.33f, 0.1f}},
-                    .material = Surface(PickupGold.Shaded(i % 2 ? 1 : 0.88f), 0, 0.25f),
-                    .sides = 18});
+        mesh.Lathe(
+            {.at = at + slip + AxisY * (Thickness * i),
+             .profile =
+                 {{0.4f, 0}, {0.44f, 0.03f}, {0.44f, 0.1f}, {0.4f, Thickness}, {0.34f, Thickness}, {0.33f, 0.1f}},
+             .material = Surface(PickupGold.Shaded(i % 2 ? 1 : 0.88f), 0, 0.25f),
+             .sides = 18});
     }
 }
 
@@ -35,7 +37,8 @@ void CoinStack(MeshBuilder& mesh, Vec3 at, int coins) {
 void Chest(MeshBuilder& mesh, Color color) {
     constexpr Vec3 Size{2.6f, 1.2f, 1.5f};
     mesh.Box({.at = {0, Size.y / 2, 0}, .size = Size, .bevel = 0.06f, .material = color});
-    mesh.Box({.at = {0.95f, Size.y / 2, 0}, .size = {0.22f, 1.24f, 1.56f}, .bevel = 0.03f, .material = Brass}).MirrorX();
+    mesh.Box({.at = {0.95f, Size.y / 2, 0}, .size = {0.22f, 1.24f, 1.56f}, .bevel = 0.03f, .material = Brass})
+        .MirrorX();
     mesh.Box({.at = {0, 0.9f, -0.77f}, .size = {0.36f, 0.44f, 0.1f}, .bevel = 0.04f, .material = Brass});
     mesh.Group([&](MeshBuilder& lid) {
             lid.Box({.size = {Size.x, 0.35f, Size.z}, .bevel = 0.1f, .material = color});
@@ -54,8 +57,15 @@ void Chest(MeshBuilder& mesh, Color color) {
 }
 
 void Coins(MeshBuilder& mesh, int rank) {
-    constexpr std::array<Vec3, 7> Loose{{{0, 0, 0}, {-0.9f, 0, -0.2f}, {0.85f, 0, 0.3f}, {-0.5f, 0, 0.8f}, {0.3f, 0, 1.1f}, {-1.4f, 0, 0.6f}, {1.3f, 0, -0.5f}}};
-    constexpr std::array<Vec3, 6> AroundChest{{{1.8f, 0, -0.2f}, {-1.8f, 0, -0.3f}, {1.2f, 0, -1.3f}, {-1.1f, 0, -1.35f}, {1.9f, 0, 0.7f}, {-1.9f, 0, 0.6f}}};
+    constexpr std::array<Vec3, 7> Loose{{{0, 0, 0},
+                                         {-0.9f, 0, -0.2f},
+                                         {0.85f, 0, 0.3f},
+                                         {-0.5f, 0, 0.8f},
+                                         {0.3f, 0, 1.1f},
+                                         {-1.4f, 0, 0.6f},
+                                         {1.3f, 0, -0.5f}}};
+    constexpr std::array<Vec3, 6> AroundChest{
+        {{1.8f, 0, -0.2f}, {-1.8f, 0, -0.3f}, {1.2f, 0, -1.3f}, {-1.1f, 0, -1.35f}, {1.9f, 0, 0.7f}, {-1.9f, 0, 0.6f}}};
     if (rank < 3) {
         for (int i = 0; i < 2 * rank + 2; ++i) CoinStack(mesh, Loose[i], 4 + 2 * rank - i % 3 * 2 + (i > 2 ? 5 : 0));
         mesh.Add(*PickupMesh(Pickup::coin)).Rotate({15, -15, 0}).Move({0.3f, 0.45f, -0.7f});
@@ -69,8 +79,9 @@ Piece& Rounds(MeshBuilder& mesh, int count, Vec3 middle) {
     constexpr float Spacing = 0.24f;
     return mesh
         .Group([](MeshBuilder& round) {
-            round.Lathe({.profile = {{0.11f, 0}, {0.11f, 0.05f}, {0.09f, 0.07f}, {0.105f, 0.1f}, {0.1f, 0.58f}, {0.07f, 0.68f}},
-                         .material = Surface(PickupGold, 0, 0.2f)});
+            round.Lathe(
+                {.profile = {{0.11f, 0}, {0.11f, 0.05f}, {0.09f, 0.07f}, {0.105f, 0.1f}, {0.1f, 0.58f}, {0.07f, 0.68f}},
+                 .material = Surface(PickupGold, 0, 0.2f)});
             round.Lathe({.profile = {{0.068f, 0.68f}, {0.058f, 0.84f}, {0, 1}}, .material = Rgb(0xe0703a)});
         })
         .Repeat(count, AxisX * Spacing)
@@ -80,7 +91,8 @@ Piece& Rounds(MeshBuilder& mesh, int count, Vec3 middle) {
 void AmmoBox(MeshBuilder& mesh, Vec3 at, bool isOpen) {
     mesh.Group([&](MeshBuilder& box) {
             box.Box({.at = {0, 0.45f, 0}, .size = {1.7f, 0.9f, 0.9f}, .bevel = 0.04f, .material = Olive});
-            box.Box({.at = {0, 0.85f, 0}, .size = {1.78f, 0.12f, 0.98f}, .bevel = 0.03f, .material = Olive.Shaded(0.75f)});
+            box.Box(
+                {.at = {0, 0.85f, 0}, .size = {1.78f, 0.12f, 0.98f}, .bevel = 0.03f, .material = Olive.Shaded(0.75f)});
             box.Box({.at = {0, 0.42f, 0}, .size = {1.72f, 0.16f, 0.92f}, .material = Rgb(0xf5c62e)});
             box.Box({.at = {0.55f, 0.7f, -0.48f}, .size = {0.16f, 0.3f, 0.06f}, .material = Iron}).MirrorX();
             if (isOpen) Rounds(box, 6, {0, 0.5f, 0.18f}).MirrorZ();
@@ -103,7 +115,8 @@ void Ammunition(MeshBuilder& mesh, int rank) {
     const int tiers = rank == 5 ? 3 : 2;
     for (int tier = 0; tier < tiers; ++tier) {
         const int boxes = rank == 3 ? 1 : tiers - tier;
-        for (int i = 0; i < boxes; ++i) AmmoBox(mesh, {1.82f * (i - (boxes - 1) / 2.f), 0.92f * tier, 0}, tier == tiers - 1);
+        for (int i = 0; i < boxes; ++i)
+            AmmoBox(mesh, {1.82f * (i - (boxes - 1) / 2.f), 0.92f * tier, 0}, tier == tiers - 1);
     }
     if (rank > 3) Pallet(mesh, {1.9f * tiers, 1.6f});
 }

@@ -65,7 +65,9 @@ void ButtonMission::Select() {
     GameSession::Instance().ChooseMission(_missionId);
     _basecampMissionsManager->SetSelectedButton(_missionId);
     _layerSelected->SetActive(true);
-    tween::Fade(*_layerSelectedImg, 1, FaintestPulse, 1).SetEase(Ease::InOutCubic).Loops(Tween::Forever, LoopType::Yoyo);
+    tween::Fade(*_layerSelectedImg, 1, FaintestPulse, 1)
+        .SetEase(Ease::InOutCubic)
+        .Loops(Tween::Forever, LoopType::Yoyo);
 }
 
 void ButtonMission::Unselect() {

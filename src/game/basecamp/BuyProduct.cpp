@@ -58,7 +58,8 @@ bool BuyProduct::CanGrant(const ShopPack& pack) {
 
 void BuyProduct::GiveProduct(const std::string& idLong, bool paidWithResources) {
     const ShopPack& pack = GameDatas::Instance().GetShopPackDatas(idLong);
-    if (!CanGrant(pack)) Fail("the pack \"{}\" cannot be granted: \"{}\" is not in the catalogue", idLong, pack.m_resourceId);
+    if (!CanGrant(pack))
+        Fail("the pack \"{}\" cannot be granted: \"{}\" is not in the catalogue", idLong, pack.m_resourceId);
     Basecamp& basecamp = *FindOfType<Basecamp>();
     GameSession& session = GameSession::Instance();
     if (paidWithResources) {

@@ -38,8 +38,8 @@ class ShopManager : public engine::Component {
 public:
     engine::Ref<SoundManager> _soundManager;
     engine::Ref<engine::Object> _shopPanel;
-    engine::Ref<engine::Object> _packsHolder;  ///< the content of a scroll view
-    engine::Ref<engine::Object> _emptyNotice;  ///< stands in for a category that has no packs
+    engine::Ref<engine::Object> _packsHolder;                           ///< the content of a scroll view
+    engine::Ref<engine::Object> _emptyNotice;                           ///< stands in for a category that has no packs
     std::map<std::string, engine::Ref<engine::Object>> _categoryMarks;  ///< on the categories' buttons
 
     /// On the category `from`; if that is empty, on the last one shown.

@@ -16,7 +16,8 @@ namespace {
 /// In place of a mission's own map.
 void UseMap(const std::string& scene, const std::string& pieces = R"({"flat": 40})") {
     Scenes().Register(scene, [pieces] {
-        content::BuildLevel("test.json", R"({"setting": "factory", "track": [{"start": 20}, )" + pieces + R"(, {"finish": 60}]})");
+        content::BuildLevel("test.json",
+                            R"({"setting": "factory", "track": [{"start": 20}, )" + pieces + R"(, {"finish": 60}]})");
     });
 }
 
@@ -61,7 +62,8 @@ TEST_F(MissionMap, SelectsOnlyWhatIsOpenAndGoesOnAtTheSecondPress) {
     State().AddMissionsOpen("1_1");
     camper->Arrive();
     camper->OpenMap();
-    for (const auto& [pressed, chosen] : {std::pair{"1_2", "1_1"}, {"1_0", "1_0"}, {"editor", "editor"}, {"1_1", "1_1"}}) {
+    for (const auto& [pressed, chosen] :
+         {std::pair{"1_2", "1_1"}, {"1_0", "1_0"}, {"editor", "editor"}, {"1_1", "1_1"}}) {
         Hands().Tap(std::string("Map/") + pressed);
         EXPECT_EQ(State().GetActualMissionId(), chosen);
         EXPECT_FALSE(Player::CanPress("Go"));
@@ -121,7 +123,7 @@ TEST_F(LaunchChecks, LeaveBehindAWeaponAndASuitThatWereOnlyLookedAt) {
     camper->Arrive();
     const float ownMass = State().GetTotalMass();
     const KQ::CurrentBikeDatas& loadout = KQ::CurrentBikeDatas::Instance();
-    Hands().Tap("SuitList/" + State().GetSuitIdByRank(2));
+    Hands().Tap("SuitList/" + State().GetSuitIdByRank(1));
     Hands().Tap("Weapons");
     Hands().Tap("WeaponList/" + State().GetWeaponIdByRank(1));
     ASSERT_NE(loadout.GetupCurrentWeaponDatas().m_ref, "weapon_pistol_1");
@@ -189,7 +191,8 @@ TEST_F(Shop, ARefusalDuringTheFadeOfTheLastIsShownInFull) {
 
 TEST_F(BasecampTest, AChangeOfLanguageReloadsItWithoutASecondGift) {
     camper->Arrive();
-    EXPECT_EQ((std::array{Owned("coin"), Owned("bullet"), Owned("gem"), Owned("jerrycan")}), (std::array{151.f, 101.f, 26.f, 6.f}));
+    EXPECT_EQ((std::array{Owned("coin"), Owned("bullet"), Owned("gem"), Owned("jerrycan")}),
+              (std::array{151.f, 101.f, 26.f, 6.f}));
     Hands().Tap("Settings");
     Hands().Tap("Language");
     Hands().Tap("French");
@@ -200,7 +203,6 @@ TEST_F(BasecampTest, AChangeOfLanguageReloadsItWithoutASecondGift) {
 }
 
 TEST_F(BasecampTest, AWinOpensTheNextMissionAndIsKeptOverARestart) {
-    UseMap("map0");
     camper->Arrive();
     camper->Choose("1_0");
     EXPECT_FALSE(FindOfType<KQ::Basecamp>()->_agentRankingButton->IsActiveSelf());
@@ -216,7 +218,7 @@ TEST_F(BasecampTest, AWinOpensTheNextMissionAndIsKeptOverARestart) {
     EXPECT_EQ(State().GetActualMissionId(), "1_1");
     EXPECT_EQ(Owned("coin"), coins);
     EXPECT_EQ(State().GetUpgradeLevel("bike_1_cross", "engine"), 1);
-    EXPECT_EQ(FindByName("1_0")->FindChild("Stars")->Get<Image>()->_sprite, "Ui/Images/stars-button-2");
+    EXPECT_EQ(FindByName("1_0")->FindChild("Stars")->Get<Image>()->_sprite, "Ui/Images/stars-button-3");
     Hands().Tap("Ranking");
     EXPECT_TRUE(SeesText("agentRanking_" + State().GetAgentRanking()[0]));
 }

@@ -47,7 +47,8 @@ bool PlayMission(Session& session, Camper& camper, const KQ::Mission& mission, d
     if (!Scenes().Has(mission.m_mapId))
         Fail("the campaign stops at {}: there is no assets/maps/{}.json", mission.m_ref, mission.m_mapId);
     Provision(camper, mission);
-    if (!camper.Launch()) Fail("{} could not be launched, with {} bullets and {} coins", mission.m_ref, Owned("bullet"), Owned("coin"));
+    if (!camper.Launch())
+        Fail("{} could not be launched, with {} bullets and {} coins", mission.m_ref, Owned("bullet"), Owned("coin"));
 
     MissionRun run(session, {.shotInterval = 30});
     const bool won = run.Play();

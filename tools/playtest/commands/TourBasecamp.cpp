@@ -105,7 +105,8 @@ bool TourVeteran(Session& session) {
         visit.Open("Map/" + mission, "map-" + mission);
     for (const std::string chapter : {"event_1_0", "end_1", "event_2_0", "end_2"}) {
         visit.Open(chapter, "story-" + chapter);
-        for (int page = 2; Player::CanPress("NextPage"); ++page) visit.Open("NextPage", fmt::format("story-{}-{}", chapter, page));
+        for (int page = 2; Player::CanPress("NextPage"); ++page)
+            visit.Open("NextPage", fmt::format("story-{}-{}", chapter, page));
         player.Tap("CloseBrief");
     }
 

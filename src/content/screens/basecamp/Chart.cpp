@@ -25,7 +25,7 @@ struct Province {
 
 /// From beyond the west edge to beyond the east edge; each blends into the next.
 constexpr Province Provinces[] = {
-    {-200, 0.30f, 0.30f, Rgb(0x3a5470)},    {480, 0.22f, 0.12f, Rgb(0x2c4e78)},   {1000, 0.20f, 0.14f, Rgb(0x2c4e78)},
+    {-200, 0.30f, 0.30f, Rgb(0x3a5470)},  {480, 0.22f, 0.12f, Rgb(0x2c4e78)},   {1000, 0.20f, 0.14f, Rgb(0x2c4e78)},
     {1300, 0.36f, 0.40f, Rgb(0x215f5e)},  {1680, 0.42f, 0.50f, Rgb(0x2a6068)},  {1860, -0.16f, 0.35f, Rgb(0x2a6068)},
     {1980, -0.16f, 0.35f, Rgb(0x7a6444)}, {2130, 0.22f, 0.20f, Rgb(0x7a6444)},  {2560, 0.50f, 0.60f, Rgb(0x7c5340)},
     {3100, 0.30f, 0.25f, Rgb(0x746046)},  {3600, 0.50f, 0.55f, Rgb(0x5c5160)},  {4230, 0.26f, 0.22f, Rgb(0x3f4a6e)},
@@ -42,10 +42,10 @@ struct Swell {
 
 constexpr Swell Swells[] = {
     {{1020, -270}, {260, 150}, -0.75f},  // the harbour
-    {{60, -280}, {300, 120}, -0.7f},    {{1600, 190}, {200, 130}, 0.6f},  {{2250, -290}, {240, 110}, -0.6f},
-    {{3300, 190}, {120, 90}, -0.9f},  // the reservoir
-    {{3680, -170}, {170, 110}, 0.4f},   {{4230, -270}, {200, 110}, -0.6f}, {{4620, 140}, {150, 190}, 0.55f},
-    {{4980, 20}, {130, 130}, 0.8f},  // the agency's island
+    {{60, -280}, {300, 120}, -0.7f},    {{1600, 190}, {200, 130}, 0.6f},
+    {{2250, -290}, {240, 110}, -0.6f},  {{3300, 190}, {120, 90}, -0.9f},  // the reservoir
+    {{3680, -170}, {170, 110}, 0.4f},   {{4230, -270}, {200, 110}, -0.6f},
+    {{4620, 140}, {150, 190}, 0.55f},   {{4980, 20}, {130, 130}, 0.8f},  // the agency's island
 };
 
 Province ProvinceAt(float x) {
@@ -93,7 +93,8 @@ public:
     /// Height per canvas unit.
     Vec2 Slope(Vec2 place) const {
         constexpr Vec2 East{SurveyStep / 2, 0}, North{0, SurveyStep / 2};
-        return Vec2(Height(place + East) - Height(place - East), Height(place + North) - Height(place - North)) / SurveyStep;
+        return Vec2(Height(place + East) - Height(place - East), Height(place + North) - Height(place - North)) /
+               SurveyStep;
     }
 
 private:
@@ -200,7 +201,8 @@ TexturePtr DrawTile(int tile) {
         for (int row = 0; row < picture->height; ++row) {
             const Color ink = InkAt({x, ChartSize.y / 2 - (row + 0.5f) / PixelsPerUnit}, survey, tint);
             std::uint8_t* pixel = &picture->pixels[4 * (row * picture->width + column)];
-            for (const float channel : {ink.r, ink.g, ink.b}) *pixel++ = static_cast<std::uint8_t>(255 * Clamp01(channel));
+            for (const float channel : {ink.r, ink.g, ink.b})
+                *pixel++ = static_cast<std::uint8_t>(255 * Clamp01(channel));
         }
     }
     return picture;
@@ -224,10 +226,25 @@ constexpr Caption Captions[] = {{Margin, "ui_chapter1", "ui_theCity"},
                                 {4860, "ui_agency", "ui_provingGround"}};
 
 void AddCaption(Object& holder, const Caption& caption) {
-    Object& block = Group(holder, {.name = "Caption", .anchor = TopLeft, .at = {caption.x, -Margin}, .size = {252, 56}});
+    Object& block =
+        Group(holder, {.name = "Caption", .anchor = TopLeft, .at = {caption.x, -Margin}, .size = {252, 56}});
     Picture(block, {.name = "Rule", .anchor = LeftEdge, .size = {3, 0}, .color = Amber});
-    Text(block, {.anchor = TopEdge, .at = {Gap, 0}, .size = {-Padding, 20}, .textKey = caption.textKey, .style = Tag, .align = Align::Left, .color = Amber, .shadow = true});
-    Text(block, {.anchor = BottomEdge, .at = {Gap, 0}, .size = {-Padding, 36}, .textKey = caption.placeKey, .style = Title, .fontSize = 28, .align = Align::Left, .shadow = true});
+    Text(block, {.anchor = TopEdge,
+                 .at = {Gap, 0},
+                 .size = {-Padding, 20},
+                 .textKey = caption.textKey,
+                 .style = Tag,
+                 .align = Align::Left,
+                 .color = Amber,
+                 .shadow = true});
+    Text(block, {.anchor = BottomEdge,
+                 .at = {Gap, 0},
+                 .size = {-Padding, 36},
+                 .textKey = caption.placeKey,
+                 .style = Title,
+                 .fontSize = 28,
+                 .align = Align::Left,
+                 .shadow = true});
 }
 
 }  // namespace

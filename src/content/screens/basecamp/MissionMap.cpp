@@ -35,16 +35,16 @@ constexpr Site Sites[] = {
     {"1_2",         { 810,   65}, "1_1"},
     {"1_3",         {1040, -115}, "1_2"},
     {"1_4",         {1350,  -20}, "1_3"},
-    {"1_4_bonus",   {1590,  145}, "1_4"},
-    {"1_5",         {1650,  -90}, "1_4"},
+    {"1_4_bonus",   {1590,  100}, "1_4"},
+    {"1_5",         {1660, -105}, "1_4"},
     {"2_0",         {2170,   45}, "1_5"},
     {"2_1",         {2410, -105}, "2_0"},
     {"2_2",         {2640,   60}, "2_1"},
-    {"2_2_bonus",   {2890,  150}, "2_2"},
+    {"2_2_bonus",   {2890,  100}, "2_2"},
     {"2_3",         {2870, -110}, "2_2"},
     {"2_4",         {3130,   30}, "2_3"},
     {"2_5",         {3370, -110}, "2_4"},
-    {"2_6",         {3520,  110}, "2_5"},
+    {"2_6",         {3530,   95}, "2_5"},
     {"2_6_bonus",   {3640, -155}, "2_5"},
     {"2_7",         {3780,   45}, "2_6"},
     {"2_8",         {4020, -105}, "2_7"},
@@ -122,8 +122,8 @@ void AddCardMarks(Object& card, KQ::ButtonMission& button) {
 
 void AddCard(Object& chart, const Site& site, KQ::BasecampMissionsManager& map) {
     constexpr float CaptionHeight = 36;
-    engine::Button& control =
-        Button(chart, {.name = site.mission, .anchor = OnChart, .at = site.at, .size = CardSize, .look = ButtonLook::Card});
+    engine::Button& control = Button(
+        chart, {.name = site.mission, .anchor = OnChart, .at = site.at, .size = CardSize, .look = ButtonLook::Card});
     Object& card = control.Owner();
     auto& button = card.Add<KQ::ButtonMission>();
     control._onClick.Add(Call(button, &KQ::ButtonMission::MissionPressed));
@@ -135,19 +135,32 @@ void AddCard(Object& chart, const Site& site, KQ::BasecampMissionsManager& map) 
     Object& view = Group(card, window);
     button._illustrationHolder = Picture(view, {.size = Vec2(-Gap), .scaling = Image::Scaling::Cover});
     button._illustrationHolder->SetEnabled(false);
-    Fade(view, {.anchor = BottomEdge, .at = {0, 4}, .size = {-Gap, 44}, .from = Night.WithAlpha(0), .to = Night.WithAlpha(0.8f)});
+    Fade(view, {.anchor = BottomEdge,
+                .at = {0, 4},
+                .size = {-Gap, 44},
+                .from = Night.WithAlpha(0),
+                .to = Night.WithAlpha(0.8f)});
     if (site.testTitle) Icon(view, {.size = Vec2(56), .icon = "wrench", .color = Cyan});
-    button._layerClose = Icon(view, {.name = "Closed", .size = Vec2(44), .icon = "lock", .color = Muted.WithAlpha(0.6f)}).Owner();
+    button._layerClose =
+        Icon(view, {.name = "Closed", .size = Vec2(44), .icon = "lock", .color = Muted.WithAlpha(0.6f)}).Owner();
     button._tf1 = Text(card, {.name = "Title",
                               .anchor = BottomEdge,
                               .at = {0, 3},
                               .size = {-Padding, CaptionHeight - 4},
                               .textKey = site.testTitle ? site.testTitle : "",
                               .fontSize = 19});
-    Text(*button._layerClose, {.name = "Stamp", .anchor = Centre, .at = {0, -63}, .size = {CardSize.x - Padding, 24}, .textKey = "ui_classified", .style = Tag, .fontSize = 13, .color = Muted.WithAlpha(0.7f)});
+    Text(*button._layerClose, {.name = "Stamp",
+                               .anchor = Centre,
+                               .at = {0, -63},
+                               .size = {CardSize.x - Padding, 24},
+                               .textKey = "ui_classified",
+                               .style = Tag,
+                               .fontSize = 13,
+                               .color = Muted.WithAlpha(0.7f)});
 
     button._layerSelected = SelectionMark(card);
-    Plate& halo = Fade(*button._layerSelected, {.name = "Pulse", .size = Vec2(Padding), .from = Transparent, .to = Transparent});
+    Plate& halo =
+        Fade(*button._layerSelected, {.name = "Pulse", .size = Vec2(Padding), .from = Transparent, .to = Transparent});
     halo._corners = {17, 0, 17, 0};
     halo._lineColor = Amber;
     halo._lineWidth = 3;
@@ -156,7 +169,8 @@ void AddCard(Object& chart, const Site& site, KQ::BasecampMissionsManager& map) 
 }
 
 void AddTurn(Object& chart, const Turn& turn, KQ::BasecampMissionsManager& map) {
-    engine::Button& control = Button(chart, {.name = turn.chapter, .anchor = OnChart, .at = turn.at, .icon = "dossier"});
+    engine::Button& control =
+        Button(chart, {.name = turn.chapter, .anchor = OnChart, .at = turn.at, .icon = "dossier"});
     Object& marker = control.Owner();
     marker.Get<Plate>()->_corners = Vec4(TouchSize / 2);
     marker.Get<Plate>()->_round = true;
@@ -184,25 +198,46 @@ void AddBriefPopup(Object& popups, KQ::BasecampMissionsManager& map) {
     brief._popupMissionBrief = backdrop;
     map._missionBriefPanel = brief;
     const Action close = [map = Ref(map)] { map->OpenPopupMissionBrief(false); };
-    Button(brief.Owner(), {.name = "Close", .anchor = TopRight, .look = ButtonLook::Bare, .icon = "close", .key = Key::Escape}, close)
+    Button(brief.Owner(),
+           {.name = "Close", .anchor = TopRight, .look = ButtonLook::Bare, .icon = "close", .key = Key::Escape}, close)
         ._icon->_color = Muted;
-    Button(backdrop, {.name = "CloseBrief", .at = {0, -280}, .look = ButtonLook::Main, .textKey = "ui_ok", .key = Key::Enter}, close);
+    Button(backdrop,
+           {.name = "CloseBrief", .at = {0, -280}, .look = ButtonLook::Main, .textKey = "ui_ok", .key = Key::Enter},
+           close);
 }
 
 /// The agent's grade and the best scores, over the map's top right corner.
 void AddRecords(Object& page, KQ::Basecamp& camp, Object& popups) {
-    Object& row = Row(page, {.name = "Records", .anchor = TopRight, .at = {-Padding, -TopBarHeight - Gap}, .size = {0, TouchSize}});
-    Object& badge =
-        Button(row, {.name = "Ranking", .size = {20 * Gap, TouchSize}}, Call(camp, &KQ::Basecamp::OpenAgentRankingTooltip)).Owner();
-    Text(badge, {.anchor = LeftEdge, .at = {12, 0}, .size = {84, -Gap}, .textKey = "ui_agentRanking", .style = Tag, .fontSize = 14, .align = Align::Left});
+    Object& row = Row(
+        page, {.name = "Records", .anchor = TopRight, .at = {-Padding, -TopBarHeight - Gap}, .size = {0, TouchSize}});
+    Object& badge = Button(row, {.name = "Ranking", .size = {20 * Gap, TouchSize}},
+                           Call(camp, &KQ::Basecamp::OpenAgentRankingTooltip))
+                        .Owner();
+    Text(badge, {.anchor = LeftEdge,
+                 .at = {12, 0},
+                 .size = {84, -Gap},
+                 .textKey = "ui_agentRanking",
+                 .style = Tag,
+                 .fontSize = 14,
+                 .align = Align::Left});
     camp._agentRankingButton = badge;
-    camp._agentRankingTF = Text(badge, {.name = "Grade", .anchor = RightEdge, .at = {-Gap, 0}, .size = {56, 0}, .style = Figure, .fontSize = 34, .shadow = true});
+    camp._agentRankingTF = Text(badge, {.name = "Grade",
+                                        .anchor = RightEdge,
+                                        .at = {-Gap, 0},
+                                        .size = {56, 0},
+                                        .style = Figure,
+                                        .fontSize = 34,
+                                        .shadow = true});
     Button(row, {.name = "Leaderboard", .icon = "podium"},
            Call(camp.Owner().Add<KQ::Leaderboards>(), &KQ::Leaderboards::ShowLeaderboard));
 
-    const PopupParts tooltip = Popup(
-        popups, {.name = "AgentRanking", .size = {560, 264}, .icon = "shield", .titleKey = "ui_agentRanking", .hasFooter = false},
-        Call(camp, &KQ::Basecamp::CloseAgentRankingTooltip));
+    const PopupParts tooltip = Popup(popups,
+                                     {.name = "AgentRanking",
+                                      .size = {560, 264},
+                                      .icon = "shield",
+                                      .titleKey = "ui_agentRanking",
+                                      .hasFooter = false},
+                                     Call(camp, &KQ::Basecamp::CloseAgentRankingTooltip));
     camp._agentTooltipPanel = tooltip.root;
     camp._agentTooltipTf = Text(tooltip.body, {.align = Align::Left});
 }

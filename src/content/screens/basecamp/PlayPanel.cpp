@@ -14,7 +14,9 @@ constexpr float ActionsWidth = 32 * Gap;
 
 void AddNumber(Object& row, KQ::BasecampMissionsManager& map) {
     Object& badge = Panel(row, {.name = "Badge", .size = Vec2(BadgeSide), .look = PanelLook::Card});
-    Text(badge, {.anchor = TopEdge, .at = {0, -Gap}, .size = {-Gap, 20}, .textKey = "ui_mission", .style = Tag, .color = Cyan});
+    Text(
+        badge,
+        {.anchor = TopEdge, .at = {0, -Gap}, .size = {-Gap, 20}, .textKey = "ui_mission", .style = Tag, .color = Cyan});
     // Drawn large, since it rests scaled down.
     constexpr float Enlarged = 1 / KQ::BasecampMissionsManager::PlayButtonDetailScale;
     map._playButtonMissionNumberTf = Text(badge, {.name = "Number",
@@ -50,8 +52,10 @@ void AddFacts(Object& row, KQ::BasecampMissionsManager& map) {
     Object& facts = Group(row, {.name = "Facts", .anchor = LeftEdge, .size = {FactsWidth, 0}});
     map._playButtonKeys = Counter(facts, {.name = "Keys", .anchor = TopLeft, .size = CounterSize, .icon = "key"});
     map._playButtonGems = Counter(facts, {.name = "Gems", .anchor = TopRight, .size = CounterSize, .icon = "gem"});
-    Object& advice = Panel(facts, {.name = "Recommended", .anchor = BottomEdge, .size = {0, 9 * Gap}, .look = PanelLook::Well});
-    Object& bike = Icon(advice, {.anchor = Left, .at = {12, 0}, .size = Vec2(48), .icon = "bike", .color = Muted}).Owner();
+    Object& advice =
+        Panel(facts, {.name = "Recommended", .anchor = BottomEdge, .size = {0, 9 * Gap}, .look = PanelLook::Well});
+    Object& bike =
+        Icon(advice, {.anchor = Left, .at = {12, 0}, .size = Vec2(48), .icon = "bike", .color = Muted}).Owner();
     map._recommendedBikeCheck =
         Icon(bike, {.name = "Check", .at = {16, -16}, .size = Vec2(26), .icon = "check", .color = Green}).Owner();
     map._recommandedBikeTf = Text(advice, {.at = {32, 0}, .size = {-80, -Gap}, .fontSize = 22, .align = Align::Left});
@@ -59,7 +63,7 @@ void AddFacts(Object& row, KQ::BasecampMissionsManager& map) {
 
 void AddActions(Object& row, KQ::Basecamp& camp) {
     constexpr float Height = 11 * Gap;
-    Object& actions = Group(row, {.name = "Actions", .size = {ActionsWidth, Height}});
+    Object& actions = Group(row, {.name = "Actions", .anchor = Centre, .size = {ActionsWidth, Height}});
     Button(actions, {.name = "Brief", .anchor = Left, .size = {TouchSize, Height}, .icon = "dossier"},
            [map = camp._basecampMissionsManager] { map->OpenPopupMissionBrief(true); })
         ._icon->Owner()
@@ -78,8 +82,8 @@ void AddActions(Object& row, KQ::Basecamp& camp) {
 
 void AddPlayPanel(Object& page, KQ::Basecamp& camp) {
     KQ::BasecampMissionsManager& map = *camp._basecampMissionsManager;
-    Plate& plate =
-        Fade(page, {.name = "PlayPanel", .anchor = BottomEdge, .size = {0, PlayPanelHeight}, .from = Navy, .to = Night});
+    Plate& plate = Fade(
+        page, {.name = "PlayPanel", .anchor = BottomEdge, .size = {0, PlayPanelHeight}, .from = Navy, .to = Night});
     plate._blocksPointers = true;
     Picture(plate.Owner(), {.name = "Rule", .anchor = TopEdge, .size = {0, 1.5f}, .color = Cyan.WithAlpha(0.45f)});
     Object& row = Row(plate.Owner(), {.spacing = Padding, .padding = {Margin, Padding}});

@@ -36,22 +36,27 @@ void BuildTile(Object& root) {
     slot._amountTf = Text(band("Amount", 33.5f * Gap, 6 * Gap), {.style = Figure, .fontSize = 34, .color = Gold});
     slot._detailTf = Text(band("Detail", 39.5f * Gap, 9.5f * Gap), {.style = Small, .color = Rgb(0xb4cadd)});
     slot._buyButton = Button(
-        tile, {.name = "Buy", .anchor = BottomEdge, .at = {0, 12}, .size = {-Margin, TouchSize}, .look = ButtonLook::Main});
+        tile,
+        {.name = "Buy", .anchor = BottomEdge, .at = {0, 12}, .size = {-Margin, TouchSize}, .look = ButtonLook::Main});
     slot._buyButtonTf = slot._buyButton->_caption;
 
-    Plate& badge = Fade(window, {.name = "Saving", .anchor = TopRight, .at = {6, 4}, .size = {76, 52}, .from = Red, .to = Rgb(0xb0201f)});
+    Plate& badge =
+        Fade(window,
+             {.name = "Saving", .anchor = TopRight, .at = {6, 4}, .size = {76, 52}, .from = Red, .to = Rgb(0xb0201f)});
     badge._corners = {Gap, 0, Gap, 0};
     slot._gainfreeHolder = badge.Owner();
     slot._gainfreeHolderTf = Text(badge.Owner(), {.size = Vec2(-4), .fontSize = 22, .color = White});
 }
 
 void AddCategories(Object& panel, KQ::ShopManager& shop) {
-    Object& header = Row(panel, {.name = "Header", .anchor = TopEdge, .at = {0, -Margin}, .size = {-2 * Margin, TouchSize}});
+    Object& header =
+        Row(panel, {.name = "Header", .anchor = TopEdge, .at = {0, -Margin}, .size = {-2 * Margin, TouchSize}});
     Icon(header, {.size = Vec2(40), .icon = "shop", .color = Gold});
     Text(header, {.name = "Title", .textKey = "ui_shop", .style = Title, .align = Align::Left});
     for (const Category& category : Categories) {
         engine::Button& button = Button(
-            header, {.name = category.name, .size = {25 * Gap, TouchSize}, .icon = category.icon, .textKey = category.textKey},
+            header,
+            {.name = category.name, .size = {25 * Gap, TouchSize}, .icon = category.icon, .textKey = category.textKey},
             [shop = Ref(shop), name = category.name] { shop->DisplayCategory(name); });
         button._icon->_color = White;
         button._caption->_wraps = false;
@@ -79,9 +84,13 @@ void AddShop(Object& popups, KQ::Basecamp& camp) {
 
     // The top bar stays in view, for what the player has to spend.
     Object& backdrop = Backdrop(popups, "Shop", 0.1f).SetActive(false);
-    Object& panel = Fade(backdrop, {.name = "Page", .at = {0, -TopBarHeight / 2}, .size = {0, -TopBarHeight}, .from = Navy, .to = Night}).Owner();
+    Object& panel =
+        Fade(backdrop,
+             {.name = "Page", .at = {0, -TopBarHeight / 2}, .size = {0, -TopBarHeight}, .from = Navy, .to = Night})
+            .Owner();
     AddCategories(panel, shop);
-    Object& shelf = Group(panel, {.name = "Shelf", .anchor = BottomEdge, .at = {0, Margin}, .size = {0, TileSize.y + 2 * Margin}});
+    Object& shelf =
+        Group(panel, {.name = "Shelf", .anchor = BottomEdge, .at = {0, Margin}, .size = {0, TileSize.y + 2 * Margin}});
     shop._shopPanel = backdrop;
     shop._packsHolder = ScrollRow(shelf, {.name = "Packs", .spacing = Padding, .padding = {Margin, 0}});
     shop._emptyNotice = AddEmptyNotice(shelf);

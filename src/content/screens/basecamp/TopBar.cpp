@@ -32,8 +32,8 @@ CanvasGroup& AddTab(Object& bar, Tab tab, ButtonOptions options, Action onClick)
                             std::move(onClick))
                          .Owner();
     Icon(button, {.at = {0, 11}, .size = Vec2(34), .icon = options.icon, .color = Ink});
-    Label& caption = Text(
-        button, {.anchor = Across, .at = {0, -19}, .size = {-4, 22}, .textKey = options.textKey, .fontSize = 16});
+    Label& caption =
+        Text(button, {.anchor = Across, .at = {0, -19}, .size = {-4, 22}, .textKey = options.textKey, .fontSize = 16});
     caption._wraps = false;
     return button.Add<CanvasGroup>();
 }
@@ -67,9 +67,10 @@ Label& AddTitle(Object& page) {
 
 /// A counter that opens the shop on `category`.
 Label& AddResource(Object& row, KQ::Basecamp& camp, const char* icon, const char* category) {
-    Object& button = Button(row, {.name = icon, .anchor = Fill, .look = ButtonLook::Bare}, [camp = Ref(camp), category] {
-                         camp->OpenShopPanel(category);
-                     }).Owner();
+    Object& button =
+        Button(row, {.name = icon, .anchor = Fill, .look = ButtonLook::Bare}, [camp = Ref(camp), category] {
+            camp->OpenShopPanel(category);
+        }).Owner();
     return Counter(button, {.anchor = Across, .size = {0, 40}, .icon = icon});
 }
 
@@ -121,7 +122,8 @@ void AddTopBar(Object& screen, KQ::Basecamp& camp) {
     camp._riderButtonCg = AddTab(bar, Outfit, {.name = "Outfit", .icon = "suit", .textKey = "equipments"},
                                  Call(camp, &Basecamp::PressClothScreen));
     AddResources(bar, camp);
-    Button(bar, {.name = "Shop", .anchor = Right, .at = {-Gap - TouchSize, 0}, .look = ButtonLook::Bare, .icon = "shop"},
+    Button(bar,
+           {.name = "Shop", .anchor = Right, .at = {-Gap - TouchSize, 0}, .look = ButtonLook::Bare, .icon = "shop"},
            [camp = Ref(camp)] { camp->OpenShopPanel("coin"); })
         ._icon->_color = Gold;
     Button(bar, {.name = "Settings", .anchor = Right, .at = {-Gap, 0}, .look = ButtonLook::Bare, .icon = "settings"},
@@ -142,7 +144,8 @@ void AddPageTitles(KQ::Basecamp& camp) {
 }
 
 void AddAlertBanner(Object& screen, KQ::Basecamp& camp) {
-    Object& place = Group(screen, {.name = "Alert", .anchor = Top, .at = {0, -TopBarHeight - Margin}, .size = {640, 88}});
+    Object& place =
+        Group(screen, {.name = "Alert", .anchor = Top, .at = {0, -TopBarHeight - Margin}, .size = {640, 88}});
     Plate& shade = Fade(place, {.name = "Banner", .from = Night, .to = Night});
     Plate& tint = Fade(shade.Owner(), {.name = "Tint", .from = White, .to = Rgb(0x999999)});
     shade._corners = tint._corners = {Padding, 0, Padding, 0};

@@ -78,11 +78,13 @@ void AddTooltip(Object& layer, KQ::TutorialBasecamp& tutorial) {
                     .scaling = Image::Scaling::Cover});
     tutorial._tooltip = tooltip;
     tutorial._tooltipPanel = panel;
-    tutorial._tooltipTf = Text(panel, {.at = {Portrait / 2, 0}, .size = {-Portrait - Margin, -Padding}, .fontSize = 23});
+    tutorial._tooltipTf =
+        Text(panel, {.at = {Portrait / 2, 0}, .size = {-Portrait - Margin, -Padding}, .fontSize = 23});
 }
 
 Object& AddPointer(Object& layer, Object& screen, const Lesson& lesson, KQ::TutorialBasecamp& tutorial) {
-    Plate& frame = Fade(layer, {.name = lesson.step, .anchor = OnScreen, .from = Amber.WithAlpha(0.04f), .to = Amber.WithAlpha(0.14f)});
+    Plate& frame = Fade(
+        layer, {.name = lesson.step, .anchor = OnScreen, .from = Amber.WithAlpha(0.04f), .to = Amber.WithAlpha(0.14f)});
     frame._corners = {14, 0, 14, 0};
     frame._lineColor = Amber;
     frame._lineWidth = 3;
@@ -92,9 +94,10 @@ Object& AddPointer(Object& layer, Object& screen, const Lesson& lesson, KQ::Tuto
     pointer._side = lesson.side;
     pointer._tooltip = tutorial._tooltip;
     pointer._layer = layer.Get<CanvasGroup>();
-    pointer._arrow = Icon(frame.Owner(), {.name = "Arrow", .size = Vec2(ArrowSide), .icon = "arrow-left", .color = Amber})
-                         .Owner()
-                         .SetLocalEulerAngles({0, 0, glm::degrees(std::atan2(lesson.side.y, lesson.side.x))});
+    pointer._arrow =
+        Icon(frame.Owner(), {.name = "Arrow", .size = Vec2(ArrowSide), .icon = "arrow-left", .color = Amber})
+            .Owner()
+            .SetLocalEulerAngles({0, 0, glm::degrees(std::atan2(lesson.side.y, lesson.side.x))});
     return frame.Owner().SetActive(false);
 }
 
@@ -107,7 +110,8 @@ void AddTutorial(Object& screen, KQ::Basecamp& camp) {
     camp._tutorial = tutorial;
     tutorial._story = camp._basecampMissionsManager->_missionBriefPanel->_popupMissionBrief;
     AddTooltip(layer, tutorial);
-    for (const Lesson& lesson : Lessons) tutorial._arrowTargets[lesson.step] = AddPointer(layer, screen, lesson, tutorial);
+    for (const Lesson& lesson : Lessons)
+        tutorial._arrowTargets[lesson.step] = AddPointer(layer, screen, lesson, tutorial);
 }
 
 }  // namespace content::basecamp
