@@ -1,4 +1,7 @@
 #include "content/models/course/CourseModels.h"
+#include "content/models/enemies/Installations.h"
+#include "content/models/enemies/RoadVehicles.h"
+#include "content/models/enemies/WarMachines.h"
 #include "content/models/traps/ObstacleModels.h"
 #include "content/models/traps/StationModels.h"
 #include "content/pictures/Cast.h"
@@ -33,11 +36,7 @@ void AddRoad(Object& stage, float from, float to, float width = 2.8f) {
 void AddArrow(Object& stage, Vec3 from, Vec3 via, Vec3 to) {
     AddShape(stage, [=](MeshBuilder& mesh) {
         mesh.Tube({.from = from, .via = {via}, .to = to, .radius = 0.05f, .material = Advice, .steps = 6});
-        mesh.Tube({.from = to,
-                   .to = to + 0.4f * glm::normalize(to - via),
-                   .radius = 0.17f,
-                   .endRadius = 0,
-                   .material = Advice});
+        mesh.Tube({.from = to, .to = to + 0.4f * glm::normalize(to - via), .radius = 0.17f, .endRadius = 0, .material = Advice});
     });
 }
 
@@ -88,11 +87,13 @@ void Obstacle(Object& stage) {
 
 void Chase(Object& stage) {
     AddRoad(stage, -4.6f, 2.2f, 4);
+    AddMachine(stage, GangCar(), {-2.3f, 0, 0.8f});
     AddRidingAgent(stage, {.at = {0.3f, 0, -1.2f}, .pitch = Wheelie});
 }
 
 void Dodge(Object& stage) {
     AddRoad(stage, -4.6f, 2.2f, 4);
+    AddMachine(stage, PoliceCar(), {-2.3f, 0, 0.8f});
     AddFlash(stage, {-2.2f, 2.1f, 0.4f}, 0.6f);
     AddBullets(stage, {-1.6f, 2.15f, 0.3f}, {2, 2.6f, -0.6f});
     AddRidingAgent(stage, {.at = {0.3f, 0, -1.2f}, .pitch = Wheelie});
@@ -100,6 +101,7 @@ void Dodge(Object& stage) {
 
 void CatchTrain(Object& stage) {
     AddRoad(stage, -3.6f, 3.6f, 5);
+    AddMachine(stage, Train(1), {1, 0, 1.2f}).SetLocalScale(Vec3(0.6f));
     AddRidingAgent(stage, {.at = {1, 0, -1.5f}, .pitch = Wheelie});
 }
 
@@ -111,6 +113,7 @@ void ShootAt(Object& stage, Vec3 target) {
 }
 
 void ShootTargets(Object& stage) {
+    AddMachine(stage, StaticTarget(TargetKind::Board), {3.9f, 0, 0.8f}).SetLocalScale(Vec3(0.8f));
     ShootAt(stage, {3.8f, 1.6f, 0.6f});
 }
 
@@ -123,6 +126,7 @@ void Missile(Object& stage) {
     AddRoad(stage, -1.2f, 4, 2.4f);
     AddRidingAgent(stage, {.pitch = Wheelie});
     const Vec3 rocket{2.7f, 1.7f, 0}, heading = glm::normalize(Vec3(-1, -0.9f, 0));
+    AddProp(stage, RocketMesh(), rocket).SetLocalRotation(LookRotation(heading));
     AddJet(stage, rocket - 0.5f * heading, rocket - 1.9f * heading, 0.2f);
 }
 

@@ -27,6 +27,12 @@ Object& AddShape(Object& stage, const std::function<void(MeshBuilder&)>& build) 
     return AddProp(stage, mesh.Build());
 }
 
+Object& AddMachine(Object& stage, const Machine& machine, Vec3 at) {
+    Object& whole = stage.CreateChild("Machine", at);
+    for (const MachinePart& part : machine.parts) AddMesh(whole.CreateChild("Part", part.at), part.mesh, {MachinePaint()});
+    return whole;
+}
+
 TexturePtr PhotographInStudio(const Builder& build, const ModelShot& shot, Color light) {
     auto picture = std::make_shared<Texture>(*PhotographModel(build, shot));
     auto byte = picture->pixels.begin();

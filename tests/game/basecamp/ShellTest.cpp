@@ -123,9 +123,9 @@ TEST_F(LaunchChecks, LeaveBehindAWeaponAndASuitThatWereOnlyLookedAt) {
     camper->Arrive();
     const float ownMass = State().GetTotalMass();
     const KQ::CurrentBikeDatas& loadout = KQ::CurrentBikeDatas::Instance();
-    Hands().Tap("SuitList/" + State().GetSuitIdByRank(1));
+    Hands().Tap("NextSuit");
     Hands().Tap("Weapons");
-    Hands().Tap("WeaponList/" + State().GetWeaponIdByRank(1));
+    Hands().Tap("NextWeapon");
     ASSERT_NE(loadout.GetupCurrentWeaponDatas().m_ref, "weapon_pistol_1");
     camper->Choose("1_0");
     ASSERT_TRUE(camper->Launch());

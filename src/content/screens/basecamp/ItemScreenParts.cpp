@@ -17,7 +17,7 @@ constexpr float MassHeight = 56;
 
 /// Darkens the scene behind the title and the strip.
 void AddShades(Object& root) {
-    Fade(root, {.anchor = TopEdge, .size = {0, 200}, .from = Night.WithAlpha(0.7f)});
+    Fade(root, {.anchor = TopEdge, .at = {0, -TopBarHeight}, .size = {0, 128}, .from = Night.WithAlpha(0.7f)});
     Fade(root, {.anchor = BottomEdge, .size = {0, 190}, .from = Night.WithAlpha(0), .to = Night.WithAlpha(0.85f)});
 }
 
