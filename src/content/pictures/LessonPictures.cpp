@@ -36,7 +36,11 @@ void AddRoad(Object& stage, float from, float to, float width = 2.8f) {
 void AddArrow(Object& stage, Vec3 from, Vec3 via, Vec3 to) {
     AddShape(stage, [=](MeshBuilder& mesh) {
         mesh.Tube({.from = from, .via = {via}, .to = to, .radius = 0.05f, .material = Advice, .steps = 6});
-        mesh.Tube({.from = to, .to = to + 0.4f * glm::normalize(to - via), .radius = 0.17f, .endRadius = 0, .material = Advice});
+        mesh.Tube({.from = to,
+                   .to = to + 0.4f * glm::normalize(to - via),
+                   .radius = 0.17f,
+                   .endRadius = 0,
+                   .material = Advice});
     });
 }
 

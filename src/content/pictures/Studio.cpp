@@ -29,7 +29,8 @@ Object& AddShape(Object& stage, const std::function<void(MeshBuilder&)>& build) 
 
 Object& AddMachine(Object& stage, const Machine& machine, Vec3 at) {
     Object& whole = stage.CreateChild("Machine", at);
-    for (const MachinePart& part : machine.parts) AddMesh(whole.CreateChild("Part", part.at), part.mesh, {MachinePaint()});
+    for (const MachinePart& part : machine.parts)
+        AddMesh(whole.CreateChild("Part", part.at), part.mesh, {MachinePaint()});
     return whole;
 }
 

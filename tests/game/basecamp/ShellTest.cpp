@@ -120,16 +120,18 @@ TEST_F(LaunchChecks, RefuseAVehicleThatTheMissionBars) {
 
 TEST_F(LaunchChecks, LeaveBehindAWeaponAndASuitThatWereOnlyLookedAt) {
     UseMap("map0");
+    State().ChooseMission("2_0");
+    State().SetMissionProgressionLastPosition();  // so that more is on show
     camper->Arrive();
     const float ownMass = State().GetTotalMass();
     const KQ::CurrentBikeDatas& loadout = KQ::CurrentBikeDatas::Instance();
     Hands().Tap("NextSuit");
     Hands().Tap("Weapons");
     Hands().Tap("NextWeapon");
-    ASSERT_NE(loadout.GetupCurrentWeaponDatas().m_ref, "weapon_pistol_1");
+    ASSERT_NE(loadout.GetEquippedWeapon()->m_ref, "weapon_pistol_1");
     camper->Choose("1_0");
     ASSERT_TRUE(camper->Launch());
-    EXPECT_EQ(loadout.GetupCurrentWeaponDatas().m_ref, "weapon_pistol_1");
+    EXPECT_EQ(loadout.GetEquippedWeapon()->m_ref, "weapon_pistol_1");
     EXPECT_TRUE(loadout.GetEquippedSuit()->m_ref.starts_with("1a_civil_mecano"));
     EXPECT_EQ(State().GetTotalMass(), ownMass);
 }

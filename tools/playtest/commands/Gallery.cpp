@@ -2,6 +2,7 @@
 #include "content/screens/kit/Pieces.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Log.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Templates.h"
 #include "game/core/Startup.h"
 #include "playtest/Commands.h"
@@ -33,6 +34,7 @@ size_t CountTriangles(Object& object) {
 
 /// Builds the exhibit even when nothing is drawn, so that a broken model is reported either way.
 Portrait Photograph(Session& session, const Exhibit& exhibit, PixelSize size) {
+    if (!exhibit.sprite.empty()) return {Resources<const Texture>::Load(exhibit.sprite)};
     Object& stage = Object::Create("Stage").SetActive(bool(exhibit.act));
     Object& model = Instantiate(exhibit.caption, exhibit.build, {.parent = stage});
     if (exhibit.act) {
@@ -59,7 +61,7 @@ Object& LayOutPage(Session& session, const Sheet& sheet, std::span<const Exhibit
         content::Picture(cell, {.at = {0, CaptionHeight / 2}, .size = {0, -CaptionHeight}})._texture = picture;
         content::Text(cell, {.anchor = {{0, 0}, {1, 0}, {0.5f, 0}},
                              .size = {0, CaptionHeight},
-                             .text = fmt::format("{} ({} tri)", exhibits[i].caption, triangles),
+                             .text = exhibits[i].caption + (triangles > 0 ? fmt::format(" ({} tri)", triangles) : ""),
                              .fontSize = 15});
     }
     return page;

@@ -5,6 +5,7 @@
 namespace playtest {
 
 std::vector<Exhibit> EnemyExhibits();
+std::vector<Exhibit> IllustrationExhibits();
 std::vector<Exhibit> RiderSuitExhibits();
 std::vector<Exhibit> RiderGearExhibits();
 std::vector<Exhibit> RiderPoseExhibits();
@@ -21,6 +22,7 @@ std::vector<Exhibit> ObjectiveExhibits();
 const std::vector<Sheet>& Sheets() {
     static const std::vector<Sheet> sheets{
         {"enemies", EnemyExhibits, 6, 4},
+        {"illustrations", IllustrationExhibits, 4, 5},
         {"riders", RiderSuitExhibits, 6, 1},
         {"rider-gear", RiderGearExhibits, 6, 3},
         {"rider-poses", RiderPoseExhibits, 4, 3},

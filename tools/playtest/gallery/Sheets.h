@@ -15,6 +15,7 @@ struct Exhibit {
     /// If set, the model is woken and handed to this, and is photographed after `seconds` of game time.
     std::function<void(engine::Object&)> act;
     float seconds = 0;
+    std::string sprite;  ///< in place of a model: the path of a finished picture
 };
 
 /// More exhibits than fit its grid go on further pages.
