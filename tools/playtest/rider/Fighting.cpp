@@ -43,10 +43,13 @@ private:
 
 class Dodging final : public Skill {
 public:
-    void Consider(const Situation&, Intent& intent) override {
+    void Consider(const Situation& now, Intent& intent) override {
         for (const Ref<TurretZorv>& turret : _turrets) {
             const bool lobs = turret->_projectilType == TurretZorv::ProjectilType::BALLISTIC_MISSILE;
-            if (lobs && turret->IsWarning()) _watchesTheSkyUntil = Time::Now() + LongestFlight;
+            if (lobs && turret->IsWarning()) {
+                _watchesTheSkyUntil = Time::Now() + LongestFlight;
+                intent.wheelie |= glm::distance(turret->Owner().Position(), now.position) < PointBlank;
+            }
             if (turret->_damage > 0 && (turret->IsWarning() || turret->IsFiring())) intent.wheelie = true;
         }
         if (Time::Now() > _watchesTheSkyUntil) return;
@@ -61,6 +64,7 @@ public:
     }
 
 private:
+    static constexpr float PointBlank = 45;  ///< metres within which a rocket leaves no time once it is launched
     // Seconds
     static constexpr float LongestFlight = 12;
     static constexpr float LiftTime = 1;

@@ -142,7 +142,7 @@ void HelicopterWord(Level& level, const MapNode& node, Object& object) {
              .hitPoints = 2.4f,
              .armament = Armament{.scale = 0.6f},
              .lead = 11,
-             .altitude = 4,
+             .altitude = 3.2f,
              .engineSound = "Sounds/Rotor"},
             4.5f, level, node, object);
 }

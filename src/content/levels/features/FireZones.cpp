@@ -37,7 +37,7 @@ Object& AddTower(Level& level, const MapNode& node, Object& object, float ahead,
 }
 
 void RocketZone(Level& level, const MapNode& node, Object& object) {
-    Object& tower = AddTower(level, node, object, 110, {0, 3, 9});
+    Object& tower = AddTower(level, node, object, 165, {0, 3, 13});
     Object& looks = AddLooks(tower);
     const Machine pedestal = TurretPedestal();
     DressMachine(looks, pedestal);
@@ -83,9 +83,9 @@ constexpr std::array FieldNames{"laser", "electric", "gas", "fire"};
 // clang-format off
 const std::array<Field, FieldNames.size()> Fields{{
     {Alarm, "Sounds/LaserHum", {.look = Spark, .glow = 1, .rate = 14, .cone = 70, .life = 0.3f, .speed = {1, 4}, .gravity = 9, .size = 0.04f, .color = Rgb(0xff7a40)}},
-    {Rgb(0xffa030), "Sounds/Electric", {.look = Spark, .glow = 0.8f, .rate = 70, .cone = 35, .life = {0.1f, 0.25f}, .speed = {8, 16}, .size = 0.06f, .stretch = 0.06f, .color = Rgb(0xffe070), .color2 = White}},
+    {Rgb(0xffa030), "Sounds/Electric", {.look = Spark, .glow = 0.3f, .rate = 70, .cone = 35, .life = {0.1f, 0.25f}, .speed = {8, 16}, .size = 0.06f, .stretch = 0.06f, .color = Rgb(0xffc020), .color2 = Rgb(0xff7a1c)}},
     {Rgb(0xb8e020), "Sounds/Sizzle", {.glow = 0.3f, .rate = 9, .cone = 35, .life = {1.2f, 1.8f}, .speed = {1, 2}, .size = {0.9f, 1.4f}, .endSize = 2, .color = Rgb(0xa8d820, 0.4f), .fadeIn = 0.2f}},
-    {Rgb(0xff7a1c), "Sounds/Fire", {.look = Puff, .glow = 0.75f, .rate = 34, .cone = 8, .life = {0.35f, 0.6f}, .speed = {3, 5}, .size = {0.4f, 0.7f}, .endSize = 0.3f, .color = Rgb(0xffd45a), .color2 = Rgb(0xff7a1c), .endTint = Rgb(0xff3808, 0.2f)}},
+    {Rgb(0xff7a1c), "Sounds/Fire", {.look = Puff, .glow = 0.35f, .rate = 60, .cone = 8, .life = {0.35f, 0.6f}, .speed = {3, 5}, .size = {0.7f, 1.1f}, .endSize = 0.3f, .color = Rgb(0xffd45a), .color2 = Rgb(0xff7a1c), .endTint = Rgb(0xff3808, 0.2f)}},
 }};
 // clang-format on
 

@@ -26,11 +26,11 @@ MaterialPtr MachinePaint() {
 }
 
 MaterialPtr BurntPaint() {
-    return Shared("Burnt", {.color = Rgb(0x6e625c)});
+    return Shared("Burnt", {.color = Rgb(0xa09088)});
 }
 
 MaterialPtr BeamLight() {
-    return Shared("Beam", {.shading = Shading::Unlit, .blend = Blend::Additive, .twoSided = true, .fog = 0.3f});
+    return Shared("Beam", {.shading = Shading::Unlit, .blend = Blend::Transparent, .twoSided = true, .fog = 0.3f});
 }
 
 MachinePart WheelPart(Vec3 at, float radius, float width) {

@@ -26,7 +26,7 @@ struct Machine {
 engine::MeshPtr MachineMesh(const std::string& name, const std::function<void(engine::MeshBuilder&)>& build);
 engine::MaterialPtr MachinePaint();
 engine::MaterialPtr BurntPaint();
-/// For beams and fields: adds the vertex colours to the picture.
+/// For beams and fields: the vertex colours, unlit and see-through, so that red stays red against the sky.
 engine::MaterialPtr BeamLight();
 
 /// A tyre on a spoked rim, turning about z.

@@ -43,11 +43,11 @@ constexpr std::array<Attack, GunNames.size()> Attacks{{
 
 ParticleSystem& AddGunfire(Object& muzzle) {
     ParticleSystem& tracers = AddEffect(muzzle, "Gunfire", Vec3(0), {
-        .look = Spark, .glow = 0.8f, .rate = 16, .loop = true, .direction = AxisZ, .cone = 1.6f, .localSpace = true,
-        .life = 0.4f, .speed = 70, .size = 0.09f, .stretch = 0.03f, .color = Flame, .color2 = Ember, .endTint = White});
+        .look = Spark, .glow = 0.25f, .rate = 20, .loop = true, .direction = AxisZ, .cone = 1.6f, .localSpace = true,
+        .life = 0.4f, .speed = 70, .size = 0.11f, .stretch = 0.03f, .color = Alarm, .color2 = Ember, .endTint = White});
     AddEffect(tracers.Owner(), "Flash", Vec3(0), {
-        .look = Puff, .glow = 0.9f, .rate = 22, .loop = true, .direction = AxisZ, .cone = 10, .localSpace = true,
-        .life = 0.05f, .speed = {2, 9}, .size = {0.45f, 0.8f}, .color = Flame, .color2 = White});
+        .look = Puff, .glow = 0.5f, .rate = 22, .loop = true, .direction = AxisZ, .cone = 10, .localSpace = true,
+        .life = 0.05f, .speed = {2, 9}, .size = {0.45f, 0.8f}, .color = Flame, .color2 = Ember});
     return tracers;
 }
 
@@ -59,8 +59,8 @@ ParticleSystem& AddLaunch(Object& muzzle, bool withMissile) {
         .glow = 1, .burst = 1, .localSpace = true, .life = 0.15f, .speed = 0, .size = 2.6f, .color = Flame});
     if (!withMissile) return smoke;
     AddEffect(smoke.Owner(), "Missile", Vec3(0), {
-        .look = Spark, .glow = 0.8f, .burst = 1, .direction = AxisZ, .cone = 0, .localSpace = true, .life = 0.7f,
-        .speed = 42, .size = 0.45f, .stretch = 0.05f, .color = Flame, .endTint = Ember});
+        .look = Spark, .glow = 0.3f, .burst = 1, .direction = AxisZ, .cone = 0, .localSpace = true, .life = 0.7f,
+        .speed = 42, .size = 0.45f, .stretch = 0.05f, .color = Ember, .endTint = Ember});
     AddEffect(smoke.Owner(), "Trail", Vec3(0), {
         .look = Puff, .glow = 0.2f, .burst = 30, .direction = AxisZ, .cone = 0.6f, .localSpace = true, .life = 0.6f,
         .speed = {4, 40}, .size = 0.25f, .endSize = 2.5f, .color = Exhaust});

@@ -41,10 +41,10 @@ const std::map<std::string, Shot> Shots{
 
 ParticleSystem& AddMuzzleFlash(Object& hand, Vec3 muzzle, const Shot& shot) {
     ParticleSystem& flash = AddEffect(hand, "Muzzle", muzzle, {
-        .look = Puff, .glow = 0.85f, .burst = 5, .direction = AxisX, .cone = 9, .localSpace = true, .life = 0.09f,
-        .speed = {1, 22 * shot.flash}, .size = {0.6f * shot.flash, shot.flash}, .endSize = 0.4f, .color = Flame, .color2 = White});
+        .look = Puff, .glow = 0.45f, .burst = 5, .direction = AxisX, .cone = 9, .localSpace = true, .life = 0.09f,
+        .speed = {1, 22 * shot.flash}, .size = {0.6f * shot.flash, shot.flash}, .endSize = 0.4f, .color = Flame, .color2 = Rgb(0xff9a30)});
     AddEffect(flash.Owner(), "Tracer", Vec3(0), {
-        .look = Spark, .glow = 0.8f, .burst = shot.tracers, .direction = AxisX, .cone = shot.spread, .localSpace = true,
+        .look = Spark, .glow = 0.35f, .burst = shot.tracers, .direction = AxisX, .cone = shot.spread, .localSpace = true,
         .life = 0.14f, .speed = {90, 120}, .size = shot.tracerWidth, .stretch = 0.03f, .color = Flame, .endTint = White});
     AddEffect(flash.Owner(), "Smoke", Vec3(0), {
         .burst = shot.smoke, .direction = AxisX, .life = {0.3f, 0.5f}, .speed = {1, 4}, .inheritVelocity = 0.9f,
@@ -88,7 +88,7 @@ void AddCrosshairs(Object& mission) {
         auto& indicator = holder.CreateChild(category).Add<TargetIndicator>();
         indicator._onScreenSprite = "aim-" + category;
         indicator._offScreenSprite = "pointer";
-        indicator._color = Alarm;
+        indicator._color = Rgb(0xffb01f);
         indicator._size = indicator._vectorEndSize = indicator._vectorEndSize2 = Vec2(76);
         crosshair._crosshairCollection[category] = indicator;
     }

@@ -133,7 +133,12 @@ Engine& MakePursuer(Object& vehicle, const PursuerOptions& options) {
     for (const Ref<Rigidbody>& piece : wreck.pieces) piece->Owner().SetActive(false);
     pursuer._explodedPeaces = wreck.pieces;
     pursuer._psFire = wreck.fire;
-    pursuer._psExplosion = AddBlast(vehicle, std::min(0.45f * machine.size.x + 0.3f, 1.9f), middle);
+    // It flies on with the largest piece: the vehicle itself stops dead, and is out of the picture at once.
+    pursuer._psExplosion =
+        AddBlast(wreck.pieces.front()->Owner(), std::min(0.45f * machine.size.x + 0.3f, 1.9f), middle);
+    for (const auto& layer : pursuer._psExplosion->Owner().GetAllInChildren<ParticleSystem>(Include::Inactive)) {
+        layer->_options.localSpace = true;
+    }
     pursuer._peacesToHideIfDestruction = {intact};
     return pursuer;
 }
