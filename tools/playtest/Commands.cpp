@@ -15,6 +15,7 @@ bool Prove(const Options& options, const Arguments& arguments);
 bool Ride(const Options& options, const Arguments& arguments);
 bool Showcase(const Options& options, const Arguments& arguments);
 bool Gallery(const Options& options, const Arguments& arguments);
+bool Scenery(const Options& options, const Arguments& arguments);
 bool Tour(const Options& options, const Arguments& arguments);
 
 const std::vector<Command>& Commands() {
@@ -49,6 +50,10 @@ const std::vector<Command>& Commands() {
          Showcase,
          {{"--night", "By night", true}, {"--window", "Shows it in a window instead, until that is closed", true}}},
         {"gallery", "Contact sheets of the models", Gallery, {{"--sheet", "Only those whose names start so"}}},
+        {"scenery",
+         "Looks at a setting from every camera, along a sample of each kind of lane in each of its areas",
+         Scenery,
+         {{"setting", "Its name, such as factory"}, {"--area", "Only this one"}, {"--grounds", "A lane of every ground instead", true}}},
         {"tour", "Opens every screen and popup", Tour},
     };
     return commands;

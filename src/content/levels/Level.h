@@ -64,6 +64,17 @@ public:
     /// What needs the main light, which comes last, with the setting.
     std::vector<std::function<void(engine::Light&)>> withSun;
 
+    /// A prop that the map asks for. It is set down with the scenery, once there is land for it to stand on.
+    struct Landmark {
+        std::string name;
+        int variant = 0;
+        engine::Vec3 position{0};
+        bool isGrounded = true;  ///< its height is that of whatever lies below
+        float turn = 0;
+        float scale = 1;
+    };
+    std::vector<Landmark> landmarks;
+
     /// Where each framing of the main camera begins; it holds until the next.
     struct Framing {
         engine::Vec3 offset = MissionRig::UsualOffset;

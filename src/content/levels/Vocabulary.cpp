@@ -5,6 +5,7 @@ namespace content {
 // Each is defined in the file of its name, in features/.
 void AddLanePieces(Vocabulary& words);
 void AddCourseMarks(Vocabulary& words);
+void AddLandmarks(Vocabulary& words);
 void AddPickups(Vocabulary& words);
 void AddRideZones(Vocabulary& words);
 void AddTraps(Vocabulary& words);
@@ -20,6 +21,7 @@ const Vocabulary& MapVocabulary() {
         Vocabulary words;
         AddLanePieces(words);
         AddCourseMarks(words);
+        AddLandmarks(words);
         AddPickups(words);
         AddRideZones(words);
         AddTraps(words);

@@ -21,13 +21,16 @@ Light& AddLight(Object& object, const LightOptions& options) {
 }
 
 void Halo::Submit(RenderQueue& queue) {
-    const Vec3 center = Owner().Position();
-    if (!queue.Sees({center - _radius, center + _radius})) return;
+    SubmitHalo(queue, Owner().Position(), _radius, _color);
+}
+
+void SubmitHalo(RenderQueue& queue, Vec3 center, float radius, Color color) {
+    if (!queue.Sees({center - radius, center + radius})) return;
     // Drawn a little nearer, so that the lamp's own housing and wall do not cut it in half.
     const View& view = queue.view;
-    const Vec3 place = MoveTowards(center, view.pose.position, 0.6f * _radius);
+    const Vec3 place = MoveTowards(center, view.pose.position, 0.6f * radius);
     queue.BeginSprites(ParticleLook::Soft, 1, place);
-    queue.AddSprite(place, view.Right() * _radius, view.Up() * _radius, _color);
+    queue.AddSprite(place, view.Right() * radius, view.Up() * radius, color);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/geometry/Color.h"
+#include "engine/geometry/Math.h"
 #include "engine/render/Visual.h"
 
 namespace engine {
@@ -42,5 +43,8 @@ public:
 
     void Submit(RenderQueue& queue) override;
 };
+
+/// A halo without an object of its own.
+void SubmitHalo(RenderQueue& queue, Vec3 center, float radius, Color color);
 
 }  // namespace engine

@@ -52,7 +52,7 @@ void Scenery::Add(SceneryPiece piece) {
     if (!piece.mesh || piece.mesh->bounds.IsEmpty()) return;
     const Bounds bounds = Transformed(piece.mesh->bounds, MatrixOf(piece));
     const int width = ChunkWidthFor(bounds);
-    Chunk& chunk = _rows[{width, Cell(bounds.Center().z, width), piece.castsShadow}][Cell(bounds.Center().x, width)];
+    Chunk& chunk = _rows[{width, Cell(bounds.Center().z, width), piece.castsShadow, piece.visibleRange}][Cell(bounds.Center().x, width)];
     for (const Vec3 corner : {bounds.min, bounds.max}) {
         chunk.bounds.Include(corner);
         _bounds.Include(corner);
@@ -89,6 +89,7 @@ void Scenery::Chunk::Merge() {
 
 void Scenery::Submit(RenderQueue& queue) {
     const Bounds extent = queue.Extent();
+    const Vec3 eye = queue.view.pose.position;
     ReleaseChunksOutside(extent.min.x, extent.max.x);
     for (auto& [row, chunks] : _rows) {
         const bool castsShadow = row.castsShadow && queue.quality.sceneryCastsShadows;
@@ -96,6 +97,7 @@ void Scenery::Submit(RenderQueue& queue) {
         const auto end = chunks.upper_bound(Cell(extent.max.x, row.width) + Overhang);
         for (auto at = chunks.lower_bound(Cell(extent.min.x, row.width) - Overhang); at != end; ++at) {
             Chunk& chunk = at->second;
+            if (glm::distance(eye, glm::clamp(eye, chunk.bounds.min, chunk.bounds.max)) > row.visibleRange) continue;
             if (!queue.Wants(chunk.bounds, castsShadow)) continue;
             if (!chunk.merged) {
                 chunk.Merge();

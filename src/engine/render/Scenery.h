@@ -18,6 +18,8 @@ struct SceneryPiece {
     Vec3 scale{1};  ///< a negative one mirrors
     Color tint;
     bool castsShadow = true;  ///< turn it off for ground and backdrops: it is the cheapest saving there is
+    /// Metres from the camera beyond which it is left out. Only pieces of one range are merged, so use a few.
+    float visibleRange = std::numeric_limits<float>::max();
 };
 
 /// All that never moves in a level. Adding a piece only files it under its place; neighbours are merged into one mesh
@@ -45,6 +47,7 @@ private:
         int width;  ///< metres
         int depth;  ///< counted in widths
         bool castsShadow;
+        float visibleRange;
 
         auto operator<=>(const Row&) const = default;
     };

@@ -6,6 +6,7 @@ namespace playtest {
 
 std::vector<Exhibit> EnemyExhibits();
 std::vector<Exhibit> IllustrationExhibits();
+std::vector<Exhibit> PropExhibits();
 std::vector<Exhibit> RiderSuitExhibits();
 std::vector<Exhibit> RiderGearExhibits();
 std::vector<Exhibit> RiderPoseExhibits();
@@ -23,6 +24,7 @@ const std::vector<Sheet>& Sheets() {
     static const std::vector<Sheet> sheets{
         {"enemies", EnemyExhibits, 6, 4},
         {"illustrations", IllustrationExhibits, 4, 5},
+        {"props", PropExhibits, 9, 5},
         {"riders", RiderSuitExhibits, 6, 1},
         {"rider-gear", RiderGearExhibits, 6, 3},
         {"rider-poses", RiderPoseExhibits, 4, 3},

@@ -1,45 +1,107 @@
 #include "content/levels/settings/Settings.h"
 
+#include <algorithm>
+
 #include "content/levels/Level.h"
-#include "engine/geometry/MeshBuilder.h"
-#include "engine/render/Environment.h"
+#include "content/levels/settings/dressing/Dressing.h"
 #include "engine/render/Scenery.h"
+#include "engine/scene/Log.h"
 
 namespace content {
 using namespace engine;
 
+// Each is defined in the file of its name, in places/.
+namespace places {
+Setting Factory();
+Setting Avenue();
+Setting Flyovers();
+Setting Docks();
+Setting Range();
+Setting Bunkers();
+Setting Depot();
+Setting Proving();
+Setting Lagoon();
+}  // namespace places
+
 namespace {
 
-void AddPlainLane(Scenery& scenery, const Stretch& stretch) {
-    std::vector<std::vector<Vec3>> rings;
-    const bool thin = stretch.style.support == Support::Deck;
-    for (size_t i = 0; i < stretch.points.size(); ++i) {
-        const auto& [at, near, far] = stretch.points[i];
-        const Vec2 under = at - (thin ? stretch.NormalAt(i) * Stretch::DeckThickness : Vec2(0, 20));
-        rings.push_back({{at, near}, {at, far}, {under, far}, {under, near}});
-    }
-    MeshBuilder mesh;
-    mesh.Skin({.rings = rings, .material = Rgb(0xa98a62)}).Flat();
-    scenery.Add({.mesh = mesh.Build(), .castsShadow = false});
+struct Place {
+    const char* name;
+    Setting (*describe)();
+};
+
+// clang-format off
+constexpr Place Places[] = {
+    {"factory", places::Factory},
+    {"avenue", places::Avenue},
+    {"flyovers", places::Flyovers},
+    {"docks", places::Docks},
+    {"range", places::Range},
+    {"bunkers", places::Bunkers},
+    {"depot", places::Depot},
+    {"proving", places::Proving},
+    {"lagoon", places::Lagoon},
+};
+// clang-format on
+
+Setting Describe(const std::string& name) {
+    const auto found = std::ranges::find(Places, name, &Place::name);
+    if (found == std::end(Places)) Fail("there is no setting \"{}\"", name);
+    return found->describe();
+}
+
+void Dress(const Site& site, const std::vector<Level::Clearing>& clearings, const std::vector<Level::Landmark>& marks) {
+    AddSky(site);
+    AddLand(site);
+    AddLaneSurfaces(site);
+    AddLaneSupports(site);
+    AddRooms(site);
+    AddProps(site, clearings, marks);
 }
 
 }  // namespace
 
 const std::vector<const char*>& SettingNames() {
-    static const std::vector<const char*> names{"factory", "proving"};
+    static const auto names = [] {
+        std::vector<const char*> all;
+        for (const Place& place : Places) all.push_back(place.name);
+        return all;
+    }();
     return names;
 }
 
-std::vector<const char*> AreaNames(const std::string&) {
-    return {"wasteland", "yard", "hall"};
+std::vector<const char*> AreaNames(const std::string& setting) {
+    std::vector<const char*> names;
+    for (const Area& area : Describe(setting).areas) names.push_back(area.name);
+    return names;
+}
+
+LaneStyle UsualLane(const std::string& setting, const std::string& areaName) {
+    const Setting description = Describe(setting);
+    const Area& area = FindArea(description, areaName);
+    return {area.ground, area.support, area.name};
 }
 
 void DressLevel(Level& level, Object& root) {
-    AddEnvironment(root);
-    for (const Stretch& stretch : level.track.Stretches()) {
-        if (!stretch.isGap) AddPlainLane(level.scenery, stretch);
-    }
-    for (const Stretch& aside : level.track.Asides()) AddPlainLane(level.scenery, aside);
+    Dress(Site(Describe(level.setting), level.track, level.scenery, root), level.clearings, level.landmarks);
+}
+
+void DressTrack(const std::string& setting, const Track& track, Object& root) {
+    Dress(Site(Describe(setting), track, root.Add<Scenery>(), root), {}, {});
+}
+
+TexturePtr SettingPicture(const std::string& setting, const SettingShot& shot) {
+    constexpr Vec3 SubjectPlace{20, 0, 0};
+    const View view{.pose = {SubjectPlace + Vec3(-3.6f, 2, -4.6f), Euler(2, 46, 0)}, .focusDistance = 6};
+    const auto build = [&](Object& root) {
+        Track track;
+        track.style = UsualLane(setting, shot.area);
+        track.LayFlat(40);
+        track.LayCurve(50, track.style.ground == Ground::water ? 0 : 2.5f, 0);
+        DressTrack(setting, track, root);
+        if (shot.subject) shot.subject(root.CreateChild("Subject", SubjectPlace));
+    };
+    return PhotographSetting(build, view, shot.size);
 }
 
 }  // namespace content

@@ -8,8 +8,7 @@ using namespace stock;
 namespace {
 
 Color FreightPaint(int index) {
-    constexpr std::array Paints{Rgb(0x3a78b0), Rgb(0xa8503c), Rgb(0x3f9078), Rgb(0xc8a048), Rgb(0xb8bcc0)};
-    return Paints[index % Paints.size()];
+    return Freight[index % Freight.size()];
 }
 
 void AddContainer(PropDraft& p, Vec3 foot, Color paint) {

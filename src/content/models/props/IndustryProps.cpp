@@ -144,6 +144,12 @@ void Conveyor(PropDraft& p) {
     p.Windows({.foot = {8.5f, 8.5f, 0}, .size = {4.6f, 4.2f, 4.6f}, .pane = {1, 1}, .pitch = {2, 5}, .sill = 2.2f});
 }
 
+/// Eight metres of railway.
+void Rails(PropDraft& p) {
+    p.Block({0, 0, 0.72f}, {8, 0.2f, 0.08f}, Zinc).MirrorZ();
+    p.Panel({0, 0, 0}, {0.3f, 2.2f}, Bark).Rotate({90, 0, 0}).Move({-3.6f, 0.08f, 0}).Repeat(10, {0.8f, 0, 0});
+}
+
 void Wagon(PropDraft& p) {
     p.Wheels({-3.2f, 3.2f}, 0.48f, 1.8f);
     p.Block({0, 0.75f, 0}, {9.6f, 0.3f, 2.3f}, Soot);
@@ -164,7 +170,7 @@ std::vector<PropRecipe> IndustryProps() {
             {"shed", Shed, 3},       {"chimney", Chimney, 3},     {"cooling tower", CoolingTower},
             {"silos", Silos, 2},     {"tank", Tank, 2},           {"water tower", WaterTower},
             {"pylon", Pylon},        {"pipeline", Pipeline},      {"gantry crane", GantryCrane},
-            {"conveyor", Conveyor},  {"wagon", Wagon, 2}};
+            {"conveyor", Conveyor},  {"wagon", Wagon, 2}, {"rails", Rails}};
 }
 
 }  // namespace content
