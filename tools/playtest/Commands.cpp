@@ -53,7 +53,9 @@ const std::vector<Command>& Commands() {
         {"scenery",
          "Looks at a setting from every camera, along a sample of each kind of lane in each of its areas",
          Scenery,
-         {{"setting", "Its name, such as factory"}, {"--area", "Only this one"}, {"--grounds", "A lane of every ground instead", true}}},
+         {{"setting", "Its name, such as factory"},
+          {"--area", "Only this one"},
+          {"--grounds", "A lane of every ground instead", true}}},
         {"tour", "Opens every screen and popup", Tour},
     };
     return commands;

@@ -39,6 +39,8 @@ struct Sunlight {
     Color color = Rgb(0xffefd6);
     float intensity = 1;
     float shadowRange = 24;  ///< metres around the camera's focus; less is sharper
+
+    bool operator==(const Sunlight&) const = default;
 };
 
 /// Gives `object` an Environment, and a child with its sun.

@@ -52,7 +52,8 @@ void Scenery::Add(SceneryPiece piece) {
     if (!piece.mesh || piece.mesh->bounds.IsEmpty()) return;
     const Bounds bounds = Transformed(piece.mesh->bounds, MatrixOf(piece));
     const int width = ChunkWidthFor(bounds);
-    Chunk& chunk = _rows[{width, Cell(bounds.Center().z, width), piece.castsShadow, piece.visibleRange}][Cell(bounds.Center().x, width)];
+    Chunk& chunk = _rows[{width, Cell(bounds.Center().z, width), piece.castsShadow, piece.visibleRange}]
+                        [Cell(bounds.Center().x, width)];
     for (const Vec3 corner : {bounds.min, bounds.max}) {
         chunk.bounds.Include(corner);
         _bounds.Include(corner);

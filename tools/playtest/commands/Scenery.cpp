@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Log.h"
+#include "game/core/Startup.h"
 #include "playtest/Commands.h"
 #include "playtest/Report.h"
 #include "playtest/Session.h"
@@ -56,8 +57,10 @@ void LayArea(Track& track, const content::LaneStyle& usual, std::vector<Stop>& s
     stop("jump", 4, Wide);
     track.LayCurve(10, 2, 0.35f);
     track.style = usual;
-    if (usual.ground == Ground::water) track.Step(-2);
-    else track.LayGap(14, -1, 8);
+    if (usual.ground == Ground::water)
+        track.Step(-2);
+    else
+        track.LayGap(14, -1, 8);
     stop("crash", 2, Crash);
     track.LayCurve(40, usual.ground == Ground::water ? 0 : -1, 0);
     change(Ground::metal, Support::Deck);
@@ -95,6 +98,7 @@ bool Scenery(const Options& options, const Arguments& arguments) {
     if (stops.empty()) Fail("the setting \"{}\" has no area \"{}\"", setting, arguments.Text("--area"));
 
     Session session(options, Session::Drawing::EveryFrame);
+    KQ::EnsureGameStarted();
     const auto start = std::chrono::steady_clock::now();
     content::DressTrack(setting, track, Object::Create("Setting"));
     const std::chrono::duration<double> dressing = std::chrono::steady_clock::now() - start;
@@ -114,7 +118,8 @@ bool Scenery(const Options& options, const Arguments& arguments) {
         most.triangles = std::max(most.triangles, drawn.triangles);
         most.drawCalls = std::max(most.drawCalls, drawn.drawCalls);
     }
-    if (!options.shots.empty()) SavePng(*content::SettingPicture(setting), options.shots + "/" + setting + "-picture.png");
+    if (!options.shots.empty())
+        SavePng(*content::SettingPicture(setting), options.shots + "/" + setting + "-picture.png");
     Print({{"setting", setting},
            {"metres", Rounded(track.EndX(), 0)},
            {"dressSeconds", Rounded(dressing.count(), 3)},

@@ -8,7 +8,8 @@ using namespace stock;
 namespace {
 
 Color Plaster(PropDraft& p) {
-    const Color own = p.OneOf({Rgb(0xe8c9a0), Rgb(0xd9907c), Rgb(0x9cc0b8), Rgb(0xf0e4cc), Rgb(0xb8a0c0), Rgb(0xe0b060)});
+    const Color own =
+        p.OneOf({Rgb(0xe8c9a0), Rgb(0xd9907c), Rgb(0x9cc0b8), Rgb(0xf0e4cc), Rgb(0xb8a0c0), Rgb(0xe0b060)});
     return Lerp(own, p.palette.wall, 0.2f);
 }
 
@@ -21,7 +22,9 @@ void ShopFront(PropDraft& p, float width, float z) {
     const float stripe = (width - 1) / Stripes;
     for (int i = 0; i < Stripes; ++i) {
         const float x = (i - Stripes / 2) * stripe;
-        p.Polygon({{x, 2.6f, z - 1.3f}, {x, 3.4f, z}, {x + stripe, 3.4f, z}, {x + stripe, 2.6f, z - 1.3f}}, i % 2 ? Chalk : paint).TwoSided();
+        p.Polygon({{x, 2.6f, z - 1.3f}, {x, 3.4f, z}, {x + stripe, 3.4f, z}, {x + stripe, 2.6f, z - 1.3f}},
+                  i % 2 ? Chalk : paint)
+            .TwoSided();
     }
 }
 
@@ -85,7 +88,14 @@ void Pavilion(PropDraft& p) {
 void AirUnit(PropDraft& p) {
     p.Block({0, 0, 0}, {1.9f, 1.1f, 1}, Zinc);
     p.Disc({-0.45f, 0.58f, -0.51f}, 0.36f, Soot, 8).MirrorX();
-    p.Tube({.from = {0.9f, 0.4f, 0}, .via = {{1.6f, 0.4f, 0}}, .to = {1.6f, 0, 0}, .radius = 0.18f, .bend = 0.2f, .material = p.palette.metal, .sides = 5, .steps = 1});
+    p.Tube({.from = {0.9f, 0.4f, 0},
+            .via = {{1.6f, 0.4f, 0}},
+            .to = {1.6f, 0, 0},
+            .radius = 0.18f,
+            .bend = 0.2f,
+            .material = p.palette.metal,
+            .sides = 5,
+            .steps = 1});
 }
 
 void RoofTank(PropDraft& p) {

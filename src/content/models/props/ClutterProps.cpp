@@ -9,7 +9,8 @@ namespace {
 
 void Barrels(PropDraft& p) {
     const auto barrel = [&p](Color paint) -> Piece& {
-        return p.Lathe({.profile = {{0.3f, 0}, {0.3f, 0.34f}, {0.3f, 0.56f}, {0.3f, 0.9f}}, .material = paint, .sides = 7})
+        return p
+            .Lathe({.profile = {{0.3f, 0}, {0.3f, 0.34f}, {0.3f, 0.56f}, {0.3f, 0.9f}}, .material = paint, .sides = 7})
             .Paint(paint.Shaded(1.35f), [](Vec3 at, Vec3) { return std::abs(at.y - 0.45f) < 0.1f; });
     };
     barrel(p.OneOf({p.palette.accent, Rust, p.palette.metal}));
@@ -43,7 +44,13 @@ void Pallets(PropDraft& p) {
 }
 
 void Tyres(PropDraft& p) {
-    Piece& tyre = p.Torus({.at = {0, 0.13f, 0}, .axis = AxisY, .radius = 0.32f, .thickness = 0.28f, .material = Soot.Shaded(1.3f), .sides = 8, .tubeSides = 4});
+    Piece& tyre = p.Torus({.at = {0, 0.13f, 0},
+                           .axis = AxisY,
+                           .radius = 0.32f,
+                           .thickness = 0.28f,
+                           .material = Soot.Shaded(1.3f),
+                           .sides = 8,
+                           .tubeSides = 4});
     tyre.RepeatAt({{0, 0, 0}, {0.07f, 0.23f, 0.03f}, p.OneOf({Vec3(0.9f, 0, -0.2f), Vec3(-0.03f, 0.46f, 0)})});
 }
 
@@ -58,14 +65,24 @@ void Rubble(PropDraft& p) {
 
 void Pipes(PropDraft& p) {
     const Color color = p.OneOf({p.palette.concrete, Rust});
-    p.Lathe({.at = {0, 0.6f, -1.5f}, .axis = AxisZ, .profile = {{0.48f, 0}, {0.62f, 0}, {0.62f, 3}, {0.48f, 3}}, .hollow = true, .material = color, .sides = 8})
+    p.Lathe({.at = {0, 0.6f, -1.5f},
+             .axis = AxisZ,
+             .profile = {{0.48f, 0}, {0.62f, 0}, {0.62f, 3}, {0.48f, 3}},
+             .hollow = true,
+             .material = color,
+             .sides = 8})
         .Paint(color.Shaded(0.4f), [](Vec3 at, Vec3 n) { return glm::dot(Vec2(at) - Vec2(0, 0.6f), Vec2(n)) < -0.2f; })
         .RepeatAt({{-0.62f, 0, 0}, {0.62f, 0, 0.3f}, {0, 1.02f, 0.1f}});
 }
 
 void CableDrum(PropDraft& p) {
-    p.Tube({.from = {0, 0.8f, -0.5f}, .to = {0, 0.8f, -0.4f}, .radius = 0.82f, .material = Timber, .sides = 10}).MirrorZ();
-    p.Tube({.from = {0, 0.8f, -0.4f}, .to = {0, 0.8f, 0.4f}, .radius = 0.55f, .material = Soot, .ends = shapes::Ends::Open});
+    p.Tube({.from = {0, 0.8f, -0.5f}, .to = {0, 0.8f, -0.4f}, .radius = 0.82f, .material = Timber, .sides = 10})
+        .MirrorZ();
+    p.Tube({.from = {0, 0.8f, -0.4f},
+            .to = {0, 0.8f, 0.4f},
+            .radius = 0.55f,
+            .material = Soot,
+            .ends = shapes::Ends::Open});
     p.Disc({0, 0.8f, -0.51f}, 0.16f, Soot, 6).MirrorZ();
 }
 
@@ -76,7 +93,9 @@ void Skip(PropDraft& p) {
 }
 
 void Cones(PropDraft& p) {
-    p.Lathe({.profile = {{0.2f, 0}, {0.12f, 0.05f}, {0.085f, 0.25f}, {0.06f, 0.38f}, {0.02f, 0.55f}}, .material = p.palette.accent, .sides = 5})
+    p.Lathe({.profile = {{0.2f, 0}, {0.12f, 0.05f}, {0.085f, 0.25f}, {0.06f, 0.38f}, {0.02f, 0.55f}},
+             .material = p.palette.accent,
+             .sides = 5})
         .Paint(Chalk, [](Vec3 at, Vec3) { return at.y > 0.25f && at.y < 0.38f; })
         .Repeat(3, {1.3f, 0, 0});
 }
@@ -87,7 +106,9 @@ void WireFence(PropDraft& p) {
     p.Rod({-2, 2.1f, 0}, {-2, 2.45f, -0.3f}, 0.06f, p.palette.metal);
     p.Panel({0, 0.15f, 0}, {4, 0.05f}, p.palette.metal).Repeat(2, {0, 1.85f, 0}).TwoSided();
     p.Panel({0, 2.4f, -0.26f}, {4, 0.025f}, p.palette.metal).TwoSided();
-    p.Polygon({{-2, 0.15f, 0}, {-1.03f, 2, 0}, {-1, 2, 0}, {-1.97f, 0.15f, 0}}, Zinc.Shaded(0.8f)).Repeat(7, {0.5f, 0, 0}).MirrorX();
+    p.Polygon({{-2, 0.15f, 0}, {-1.03f, 2, 0}, {-1, 2, 0}, {-1.97f, 0.15f, 0}}, Zinc.Shaded(0.8f))
+        .Repeat(7, {0.5f, 0, 0})
+        .MirrorX();
     if (p.variant == 3) p.Panel({0, 1.3f, -0.03f}, {0.7f, 0.5f}, Chalk);
 }
 
@@ -122,7 +143,11 @@ void Railing(PropDraft& p) {
 /// Four metres of concrete barrier.
 void Barrier(PropDraft& p) {
     const Outline section{{-0.3f, -0.1f}, {-0.12f, 0.35f}, {-0.09f, 0.85f}, {0.09f, 0.85f}, {0.3f, -0.1f}};
-    p.Extrude({.outline = section, .depth = 3.92f, .turn = {0, -90, 0}, .material = p.palette.concrete.Shaded(p.Vary(1, 1.15f))}).Flat();
+    p.Extrude({.outline = section,
+               .depth = 3.92f,
+               .turn = {0, -90, 0},
+               .material = p.palette.concrete.Shaded(p.Vary(1, 1.15f))})
+        .Flat();
     p.Panel({0, 0.62f, -0.125f}, {1, 0.16f}, p.palette.accent);
 }
 
@@ -135,7 +160,9 @@ void BrokenWall(PropDraft& p) {
     p.Extrude({.outline = outline, .depth = 0.4f, .material = p.palette.wall});
     p.Block({-3, -0.5f, 0}, {0.6f, outline[2].y + 0.8f, 0.6f}, p.palette.concrete);
     for (int i = 0; i < 9; ++i) {
-        p.Panel({p.Vary(-2.4f, 0), 0.2f + 0.14f * i, -0.215f}, {0.42f, 0.12f}, p.palette.wall.Shaded(p.Vary(0.7f, 1.3f))).MirrorZ();
+        p.Panel({p.Vary(-2.4f, 0), 0.2f + 0.14f * i, -0.215f}, {0.42f, 0.12f},
+                p.palette.wall.Shaded(p.Vary(0.7f, 1.3f)))
+            .MirrorZ();
     }
 }
 
@@ -143,18 +170,35 @@ void BrokenWall(PropDraft& p) {
 void TelegraphPole(PropDraft& p) {
     p.Drum({-12, -1, 0}, 0.14f, 8.4f, Bark, 5, 0.7f);
     p.Block({-12, 6.7f, 0}, {0.12f, 0.12f, 1.9f}, Bark);
-    p.Tube({.from = {-12, 6.85f, 0.8f}, .via = {{0, 6, 0.8f}}, .to = {12, 6.85f, 0.8f}, .radius = 0.022f, .material = Soot, .ends = shapes::Ends::Open, .sides = 3, .steps = 2})
+    p.Tube({.from = {-12, 6.85f, 0.8f},
+            .via = {{0, 6, 0.8f}},
+            .to = {12, 6.85f, 0.8f},
+            .radius = 0.022f,
+            .material = Soot,
+            .ends = shapes::Ends::Open,
+            .sides = 3,
+            .steps = 2})
         .MirrorZ();
 }
 
 }  // namespace
 
 std::vector<PropRecipe> ClutterProps() {
-    return {{"barrels", Barrels, 3},        {"crates", Crates, 3},          {"pallets", Pallets, 2},
-            {"tyres", Tyres, 2},            {"rubble", Rubble, 3},          {"pipes", Pipes, 2},
-            {"cable drum", CableDrum},      {"skip", Skip, 2},              {"cones", Cones},
-            {"wire fence", WireFence, 4},   {"sheet fence", SheetFence, 5}, {"wood fence", WoodFence, 3},
-            {"railing", Railing},           {"barrier", Barrier, 3},        {"broken wall", BrokenWall, 3},
+    return {{"barrels", Barrels, 3},
+            {"crates", Crates, 3},
+            {"pallets", Pallets, 2},
+            {"tyres", Tyres, 2},
+            {"rubble", Rubble, 3},
+            {"pipes", Pipes, 2},
+            {"cable drum", CableDrum},
+            {"skip", Skip, 2},
+            {"cones", Cones},
+            {"wire fence", WireFence, 4},
+            {"sheet fence", SheetFence, 5},
+            {"wood fence", WoodFence, 3},
+            {"railing", Railing},
+            {"barrier", Barrier, 3},
+            {"broken wall", BrokenWall, 3},
             {"telegraph pole", TelegraphPole}};
 }
 

@@ -25,7 +25,8 @@ void Containers(PropDraft& p) {
     for (int column = 0; column < 2; ++column) {
         const int tiers = 1 + (p.variant + 2 * column + 1) % 4;
         for (int tier = 0; tier < tiers; ++tier) {
-            AddContainer(p, {6.2f * column - 3.1f + p.Vary(-0.1f, 0.1f), 2.56f * tier, 0}, FreightPaint(static_cast<int>(p.Vary(0, 5))));
+            AddContainer(p, {6.2f * column - 3.1f + p.Vary(-0.1f, 0.1f), 2.56f * tier, 0},
+                         FreightPaint(static_cast<int>(p.Vary(0, 5))));
         }
     }
 }
@@ -49,10 +50,12 @@ void QuayCrane(PropDraft& p) {
 void Hull(PropDraft& p, Vec3 size, Color paint, Color deck) {
     const auto ring = [&](float y, float fullness) {
         const float half = size.z / 2 * fullness, bow = size.x / 2 * fullness, stern = -size.x / 2;
-        return std::vector<Vec3>{{stern, y, -half * 0.7f}, {stern * 0.7f, y, -half}, {bow * 0.6f, y, -half}, {bow, y, 0},
-                                 {bow * 0.6f, y, half},    {stern * 0.7f, y, half},  {stern, y, half * 0.7f}};
+        return std::vector<Vec3>{
+            {stern, y, -half * 0.7f}, {stern * 0.7f, y, -half}, {bow * 0.6f, y, -half}, {bow, y, 0},
+            {bow * 0.6f, y, half},    {stern * 0.7f, y, half},  {stern, y, half * 0.7f}};
     };
-    p.Skin({.rings = {ring(-0.5f, 0.84f), ring(size.y * 0.25f, 0.9f), ring(size.y * 0.88f, 0.99f), ring(size.y, 1)}, .bands = {Brick, paint, Chalk}})
+    p.Skin({.rings = {ring(-0.5f, 0.84f), ring(size.y * 0.25f, 0.9f), ring(size.y * 0.88f, 0.99f), ring(size.y, 1)},
+            .bands = {Brick, paint, Chalk}})
         .Paint(deck, [](Vec3, Vec3 n) { return n.y > 0.9f; });
 }
 
@@ -67,7 +70,8 @@ void Freighter(PropDraft& p) {
     p.Lamp({35, 17, 0}, 2.2f);
     for (int bay = 0; bay < 8; ++bay) {
         for (int tier = 0, tiers = static_cast<int>(p.Vary(1, 4.5f)); tier < tiers; ++tier) {
-            p.Block({-21 + 6.4f * bay, 7 + 2.6f * tier, 0}, {6, 2.5f, 11}, FreightPaint(static_cast<int>(p.Vary(0, 5))));
+            p.Block({-21 + 6.4f * bay, 7 + 2.6f * tier, 0}, {6, 2.5f, 11},
+                    FreightPaint(static_cast<int>(p.Vary(0, 5))));
         }
     }
 }
@@ -75,7 +79,8 @@ void Freighter(PropDraft& p) {
 void Tug(PropDraft& p) {
     Hull(p, {13, 1.7f, 4.6f}, p.OneOf({p.palette.accent, Soot}), Timber);
     p.Block({0.8f, 1.7f, 0}, {4, 2.6f, 2.8f}, Chalk);
-    p.Windows({.foot = {0.8f, 1.7f, 0}, .size = {4, 2.6f, 2.8f}, .pane = {0.9f, 0.7f}, .pitch = {1.2f, 5}, .sill = 1.4f});
+    p.Windows(
+        {.foot = {0.8f, 1.7f, 0}, .size = {4, 2.6f, 2.8f}, .pane = {0.9f, 0.7f}, .pitch = {1.2f, 5}, .sill = 1.4f});
     p.Drum({-2.2f, 1.7f, 0}, 0.6f, 3.4f, Ochre, 7);
     p.Rod({1, 4.3f, 0}, {1, 7, 0}, 0.12f, Chalk);
     p.Lamp({1, 7, 0}, 1);
@@ -86,16 +91,21 @@ void Sailboat(PropDraft& p) {
     p.Block({-0.6f, 0.9f, 0}, {2.8f, 0.5f, 1.5f}, Chalk, {0.8f, 0.8f});
     p.Rod({0.6f, 0.9f, 0}, {0.6f, 10, 0}, 0.12f, Zinc);
     p.Polygon({{0.5f, 1.9f, 0}, {-3.4f, 2, 0.7f}, {0.5f, 9.8f, 0}}, White).TwoSided();
-    p.Polygon({{0.8f, 1.6f, 0.6f}, {0.7f, 8.8f, 0}, {3.9f, 1.1f, 0}}, p.OneOf({Rgb(0xf078a0), Rgb(0x4878d8)})).TwoSided();
+    p.Polygon({{0.8f, 1.6f, 0.6f}, {0.7f, 8.8f, 0}, {3.9f, 1.1f, 0}}, p.OneOf({Rgb(0xf078a0), Rgb(0x4878d8)}))
+        .TwoSided();
 }
 
 void Buoy(PropDraft& p) {
-    p.Lathe({.profile = {{0.25f, -0.2f}, {0.36f, 0.08f}, {0.2f, 0.3f}, {0.13f, 0.5f}, {0, 0.8f}}, .material = p.palette.accent, .sides = 7})
+    p.Lathe({.profile = {{0.25f, -0.2f}, {0.36f, 0.08f}, {0.2f, 0.3f}, {0.13f, 0.5f}, {0, 0.8f}},
+             .material = p.palette.accent,
+             .sides = 7})
         .Paint(White, [](Vec3 at, Vec3) { return at.y > 0.3f && at.y < 0.5f; });
 }
 
 void Bollard(PropDraft& p) {
-    p.Lathe({.profile = {{0.26f, 0}, {0.17f, 0.1f}, {0.17f, 0.42f}, {0.3f, 0.5f}, {0.2f, 0.62f}}, .material = Soot, .sides = 6})
+    p.Lathe({.profile = {{0.26f, 0}, {0.17f, 0.1f}, {0.17f, 0.42f}, {0.3f, 0.5f}, {0.2f, 0.62f}},
+             .material = Soot,
+             .sides = 6})
         .Paint(Ochre, [](Vec3 at, Vec3) { return at.y > 0.42f; });
 }
 
@@ -113,7 +123,9 @@ void Lighthouse(PropDraft& p) {
     p.Lump({0, 0.5f, 0}, {15, 7, 12}, p.palette.stone, 8);
     Outline profile;
     for (int i = 0; i <= 5; ++i) profile.push_back({2.5f - 0.2f * i, 2 + 3.4f * i});
-    p.Lathe({.profile = profile, .material = White, .sides = 10}).Paint(Brick, [](Vec3 at, Vec3) { return static_cast<int>((at.y - 2) / 3.4f) % 2; });
+    p.Lathe({.profile = profile, .material = White, .sides = 10}).Paint(Brick, [](Vec3 at, Vec3) {
+        return static_cast<int>((at.y - 2) / 3.4f) % 2;
+    });
     p.Drum({0, 19, 0}, 2.2f, 0.4f, Soot);
     p.Drum({0, 19.4f, 0}, 1.1f, 1.8f, p.Lamp({0, 20.3f, 0}, 7));
     p.Drum({0, 21.2f, 0}, 1.6f, 1.4f, Brick, 8, 0);
@@ -123,17 +135,26 @@ void StiltHut(PropDraft& p) {
     p.Rod({2.4f, -1, 2}, {2.4f, 1.6f, 2}, 0.24f, Bark).Repeat(3, {-3.2f, 0, 0}).MirrorZ();
     p.Block({-0.9f, 1.55f, 0}, {7.6f, 0.2f, 4.8f}, Timber);
     p.Block({0.5f, 1.75f, 0.3f}, {4, 2.3f, 3.4f}, p.OneOf({Rgb(0xf0e0b8), Rgb(0x88c8c0), Rgb(0xf0a8a0)}));
-    p.Windows({.foot = {0.5f, 1.75f, 0.3f}, .size = {4, 2.3f, 3.4f}, .pane = {0.9f, 1}, .pitch = {1.7f, 5}, .sill = 0.8f});
+    p.Windows(
+        {.foot = {0.5f, 1.75f, 0.3f}, .size = {4, 2.3f, 3.4f}, .pane = {0.9f, 1}, .pitch = {1.7f, 5}, .sill = 0.8f});
     p.Block({0.5f, 3.9f, 0.3f}, {5.8f, 2.1f, 5.2f}, Rgb(0xc8a458), {0.2f, 0.05f}).Mottle(0.08f);
 }
 
 }  // namespace
 
 std::vector<PropRecipe> HarbourProps() {
-    return {{"container", Container, 5}, {"containers", Containers, 6}, {"quay crane", QuayCrane, 2},
-            {"freighter", Freighter, 2}, {"tug", Tug, 2},               {"sailboat", Sailboat, 2},
-            {"buoy", Buoy},              {"bollard", Bollard},          {"piles", Piles, 2},
-            {"floodlight", Floodlight},  {"lighthouse", Lighthouse},    {"stilt hut", StiltHut, 3}};
+    return {{"container", Container, 5},
+            {"containers", Containers, 6},
+            {"quay crane", QuayCrane, 2},
+            {"freighter", Freighter, 2},
+            {"tug", Tug, 2},
+            {"sailboat", Sailboat, 2},
+            {"buoy", Buoy},
+            {"bollard", Bollard},
+            {"piles", Piles, 2},
+            {"floodlight", Floodlight},
+            {"lighthouse", Lighthouse},
+            {"stilt hut", StiltHut, 3}};
 }
 
 }  // namespace content

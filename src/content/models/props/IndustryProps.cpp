@@ -10,7 +10,8 @@ namespace {
 void RollerDoor(PropDraft& p, Vec3 foot, Vec2 size, Color color) {
     p.Panel(foot + Vec3(0, size.y / 2, -0.08f), size + 0.4f, p.palette.concrete);
     p.Panel(foot + Vec3(0, size.y / 2, -0.12f), size, Soot);
-    p.Panel(foot + Vec3(0, size.y * 0.36f, -0.16f), {size.x, size.y * 0.17f}, color).Repeat(4, AxisY * (size.y * 0.185f));
+    p.Panel(foot + Vec3(0, size.y * 0.36f, -0.16f), {size.x, size.y * 0.17f}, color)
+        .Repeat(4, AxisY * (size.y * 0.185f));
 }
 
 /// A hall under a saw-tooth roof.
@@ -52,7 +53,8 @@ void Warehouse(PropDraft& p) {
     p.Block({0, 0, 0}, size, sheet);
     p.Block({0, 0, 0}, {size.x + 0.15f, 1.3f, size.z + 0.15f}, p.palette.concrete);
     p.Roof({0, size.y, 0}, {size.x + 0.8f, 2.2f, size.z + 1}, p.palette.metal.Shaded(0.85f));
-    p.Panel({0.75f - size.x / 2, 3.75f, -6.03f}, {0.25f, 4.9f}, sheet.Shaded(0.82f)).Repeat(static_cast<int>(size.x / 1.5f), {1.5f, 0, 0});
+    p.Panel({0.75f - size.x / 2, 3.75f, -6.03f}, {0.25f, 4.9f}, sheet.Shaded(0.82f))
+        .Repeat(static_cast<int>(size.x / 1.5f), {1.5f, 0, 0});
     p.Windows({.size = size, .pane = {2.2f, 0.7f}, .pitch = {3, 9}, .sill = 5});
     for (const float x : {-4.5f, 4.5f}) RollerDoor(p, {x, 0, -6.05f}, {4.4f, 3.9f}, Chalk.Shaded(0.8f));
     p.Block({0, 4, -6.2f}, {0.7f, 0.2f, 0.4f}, p.Lamp({0, 4, -6.5f}, 1.5f));
@@ -70,15 +72,19 @@ void Shed(PropDraft& p) {
 void Chimney(PropDraft& p) {
     const float height = p.Vary(26, 38);
     Outline profile;
-    for (const float share : {0.f, 0.7f, 0.77f, 0.84f, 0.91f, 1.f}) profile.push_back({Lerp(1.9f, 1.05f, share), height * share});
-    p.Lathe({.profile = profile, .material = p.palette.wall, .sides = 9})
-        .Paint(Chalk, [=](Vec3 at, Vec3) { return std::abs(std::abs(at.y / height - 0.805f) - 0.07f) < 0.02f; });
+    for (const float share : {0.f, 0.7f, 0.77f, 0.84f, 0.91f, 1.f})
+        profile.push_back({Lerp(1.9f, 1.05f, share), height * share});
+    p.Lathe({.profile = profile, .material = p.palette.wall, .sides = 9}).Paint(Chalk, [=](Vec3 at, Vec3) {
+        return std::abs(std::abs(at.y / height - 0.805f) - 0.07f) < 0.02f;
+    });
     p.Drum({0, height - 0.3f, 0}, 1.25f, 0.8f, Soot, 9);
     p.Block({0, 0, 0}, {4.6f, 4, 4.6f}, p.palette.wall.Shaded(0.85f), {0.9f, 0.9f});
 }
 
 void CoolingTower(PropDraft& p) {
-    p.Lathe({.profile = {{15, 0}, {12, 10}, {9.6f, 21}, {8.8f, 29}, {9.2f, 35}, {9.7f, 38}}, .material = p.palette.concrete, .sides = 14})
+    p.Lathe({.profile = {{15, 0}, {12, 10}, {9.6f, 21}, {8.8f, 29}, {9.2f, 35}, {9.7f, 38}},
+             .material = p.palette.concrete,
+             .sides = 14})
         .Paint(p.palette.wall, [](Vec3 at, Vec3) { return at.y > 35; })
         .Mottle(0.04f);
 }
@@ -86,7 +92,10 @@ void CoolingTower(PropDraft& p) {
 void Silos(PropDraft& p) {
     const float height = p.Vary(12, 16);
     const Color shell = p.OneOf({Zinc, p.palette.concrete});
-    p.Lathe({.at = {-5, 0, 0}, .profile = {{2.4f, 0}, {2.4f, height - 3}, {2.4f, height - 2}, {2.4f, height}, {0.4f, height + 1.4f}}, .material = shell, .sides = 10})
+    p.Lathe({.at = {-5, 0, 0},
+             .profile = {{2.4f, 0}, {2.4f, height - 3}, {2.4f, height - 2}, {2.4f, height}, {0.4f, height + 1.4f}},
+             .material = shell,
+             .sides = 10})
         .Paint(p.palette.accent, [=](Vec3 at, Vec3) { return std::abs(at.y - height + 2.5f) < 0.4f; })
         .Repeat(3, {5, 0, 0});
     p.Block({1.5f, height + 1.2f, 0}, {15, 1.2f, 1.4f}, Rust);
@@ -95,7 +104,10 @@ void Silos(PropDraft& p) {
 
 void Tank(PropDraft& p) {
     const float radius = p.Vary(4.5f, 6.5f), height = p.Vary(6, 8);
-    p.Lathe({.profile = {{radius, 0}, {radius, height - 2.2f}, {radius, height - 1.2f}, {radius, height}, {0, height + 1.1f}}, .material = Chalk.Shaded(0.9f), .sides = 14})
+    p.Lathe({.profile =
+                 {{radius, 0}, {radius, height - 2.2f}, {radius, height - 1.2f}, {radius, height}, {0, height + 1.1f}},
+             .material = Chalk.Shaded(0.9f),
+             .sides = 14})
         .Paint(p.OneOf({p.palette.accent, Rust}), [=](Vec3 at, Vec3) { return std::abs(at.y - height + 1.7f) < 0.4f; });
     p.Rod({-0.3f, 0, -radius - 0.1f}, {-0.3f, height + 0.8f, -radius - 0.1f}, 0.1f, Soot).MirrorX();
     p.Panel({0, 0.6f, -radius - 0.1f}, {0.6f, 0.07f}, Soot).Repeat(9, {0, height / 9, 0});
@@ -103,7 +115,9 @@ void Tank(PropDraft& p) {
 
 void WaterTower(PropDraft& p) {
     p.Lattice({0, 0, 0}, 12, 5, 3, 4, p.palette.metal);
-    p.Lathe({.profile = {{1, 11.2f}, {3, 12.2f}, {3, 16}, {3.3f, 16}, {0, 17.8f}}, .material = p.palette.accent, .sides = 10})
+    p.Lathe({.profile = {{1, 11.2f}, {3, 12.2f}, {3, 16}, {3.3f, 16}, {0, 17.8f}},
+             .material = p.palette.accent,
+             .sides = 10})
         .Paint(Rust, [](Vec3 at, Vec3) { return at.y > 15.9f; });
     p.Rod({0, 0, 0}, {0, 12, 0}, 0.4f, Rust);
 }
@@ -117,9 +131,14 @@ void Pylon(PropDraft& p) {
 
 /// Twelve metres of pipes on a trestle.
 void Pipeline(PropDraft& p) {
-    p.Tube({.from = {-6, 3.6f, 0.4f}, .to = {6, 3.6f, 0.4f}, .radius = 0.42f, .material = p.palette.accent, .sides = 7});
+    p.Tube(
+        {.from = {-6, 3.6f, 0.4f}, .to = {6, 3.6f, 0.4f}, .radius = 0.42f, .material = p.palette.accent, .sides = 7});
     p.Tube({.from = {-6, 3.42f, -0.45f}, .to = {6, 3.42f, -0.45f}, .radius = 0.24f, .material = Rust, .sides = 5});
-    p.Tube({.from = {-5.9f, 3.6f, 0.4f}, .to = {-5.6f, 3.6f, 0.4f}, .radius = 0.52f, .material = p.palette.metal, .sides = 7});
+    p.Tube({.from = {-5.9f, 3.6f, 0.4f},
+            .to = {-5.6f, 3.6f, 0.4f},
+            .radius = 0.52f,
+            .material = p.palette.metal,
+            .sides = 7});
     p.Rod({-5, -1.5f, 1}, {-5, 3.1f, 0.7f}, 0.22f, p.palette.metal).MirrorZ().MirrorX();
     p.Block({-5, 3, 0}, {0.25f, 0.2f, 2}, p.palette.metal).MirrorX();
 }
@@ -166,11 +185,11 @@ void Wagon(PropDraft& p) {
 }  // namespace
 
 std::vector<PropRecipe> IndustryProps() {
-    return {{"works", Works, 3},     {"mill", Mill, 3},           {"warehouse", Warehouse, 3},
-            {"shed", Shed, 3},       {"chimney", Chimney, 3},     {"cooling tower", CoolingTower},
-            {"silos", Silos, 2},     {"tank", Tank, 2},           {"water tower", WaterTower},
-            {"pylon", Pylon},        {"pipeline", Pipeline},      {"gantry crane", GantryCrane},
-            {"conveyor", Conveyor},  {"wagon", Wagon, 2}, {"rails", Rails}};
+    return {{"works", Works, 3},    {"mill", Mill, 3},       {"warehouse", Warehouse, 3},
+            {"shed", Shed, 3},      {"chimney", Chimney, 3}, {"cooling tower", CoolingTower},
+            {"silos", Silos, 2},    {"tank", Tank, 2},       {"water tower", WaterTower},
+            {"pylon", Pylon},       {"pipeline", Pipeline},  {"gantry crane", GantryCrane},
+            {"conveyor", Conveyor}, {"wagon", Wagon, 2},     {"rails", Rails}};
 }
 
 }  // namespace content

@@ -19,7 +19,9 @@ void Watchtower(PropDraft& p) {
 
 void Tent(PropDraft& p) {
     const Color cloth = p.OneOf({Olive, Canvas});
-    p.Extrude({.outline = {{-2.3f, -0.3f}, {-2, 1.6f}, {0, 3}, {2, 1.6f}, {2.3f, -0.3f}}, .depth = 5.5f, .material = cloth}).Flat();
+    p.Extrude(
+         {.outline = {{-2.3f, -0.3f}, {-2, 1.6f}, {0, 3}, {2, 1.6f}, {2.3f, -0.3f}}, .depth = 5.5f, .material = cloth})
+        .Flat();
     p.Polygon({{-0.8f, 0, -2.78f}, {0, 2.3f, -2.78f}, {0.8f, 0, -2.78f}}, Soot);
     p.Polygon({{0.8f, 0, -2.8f}, {0, 2.3f, -2.8f}, {1.3f, 0.7f, -2.9f}}, cloth.Shaded(1.25f)).MirrorX();
     p.Rod({2, 1.6f, 2.6f}, {3.2f, -0.2f, 2.8f}, 0.03f, Chalk).MirrorX().MirrorZ();
@@ -29,7 +31,9 @@ void Sandbags(PropDraft& p) {
     for (int course = 0; course < 3; ++course) {
         for (int i = 0; i < 4 - course / 2; ++i) {
             const float x = 0.72f * (i - 1.5f) + 0.3f * (course > 0) - 0.2f * (course == 1);
-            p.Block({x, 0.24f * course, 0.12f * x * x}, {0.74f, 0.26f, 0.5f}, Canvas.Shaded(p.Vary(0.85f, 1.1f)), {0.84f, 0.72f}).Smooth();
+            p.Block({x, 0.24f * course, 0.12f * x * x}, {0.74f, 0.26f, 0.5f}, Canvas.Shaded(p.Vary(0.85f, 1.1f)),
+                    {0.84f, 0.72f})
+                .Smooth();
         }
     }
 }
@@ -45,7 +49,15 @@ void Target(PropDraft& p) {
 void Bunker(PropDraft& p) {
     const Color concrete = p.palette.concrete;
     const float radius = p.Vary(3.4f, 4.4f);
-    p.Lathe({.profile = {{radius + 0.6f, -1}, {radius, 1.5f}, {radius - 0.4f, 1.5f}, {radius - 0.4f, 2.05f}, {radius + 0.25f, 2.05f}, {radius + 0.1f, 2.8f}, {radius - 1.2f, 3.4f}}, .material = concrete, .sides = 8})
+    p.Lathe({.profile = {{radius + 0.6f, -1},
+                         {radius, 1.5f},
+                         {radius - 0.4f, 1.5f},
+                         {radius - 0.4f, 2.05f},
+                         {radius + 0.25f, 2.05f},
+                         {radius + 0.1f, 2.8f},
+                         {radius - 1.2f, 3.4f}},
+             .material = concrete,
+             .sides = 8})
         .Flat()
         .Mottle(0.06f)
         .Paint(Soot, [](Vec3 at, Vec3) { return std::abs(at.y - 1.78f) < 0.1f; });
@@ -66,7 +78,8 @@ void Blockhouse(PropDraft& p) {
 }
 
 void Hedgehog(PropDraft& p) {
-    p.Beam({.from = {-0.7f, -0.1f, 0}, .to = {0.65f, 1.1f, 0}, .size = {0.13f, 0.13f}, .material = Rust.Shaded(0.7f)}).RepeatAround(3, AxisY);
+    p.Beam({.from = {-0.7f, -0.1f, 0}, .to = {0.65f, 1.1f, 0}, .size = {0.13f, 0.13f}, .material = Rust.Shaded(0.7f)})
+        .RepeatAround(3, AxisY);
 }
 
 void Radar(PropDraft& p) {
@@ -78,23 +91,34 @@ void Radar(PropDraft& p) {
     }
     p.Lattice({0, 3, 0}, 5.5f, 3, 1, 3, p.palette.metal);
     PropDraft dish(p.palette, 0);
-    dish.Lathe({.profile = {{0.1f, -0.2f}, {2.6f, 0.4f}, {4.4f, 1.7f}, {2.5f, 0.6f}, {0.1f, 0.1f}}, .hollow = true, .material = Chalk});
+    dish.Lathe({.profile = {{0.1f, -0.2f}, {2.6f, 0.4f}, {4.4f, 1.7f}, {2.5f, 0.6f}, {0.1f, 0.1f}},
+                .hollow = true,
+                .material = Chalk});
     dish.Rod({3.4f, 1.1f, 0}, {0, 4, 0}, 0.12f, p.palette.metal).RepeatAround(3, AxisY);
     p.Add(dish).Rotate({-58, 35, 0}).Move({0, 8.8f, 0});
 }
 
 void Mast(PropDraft& p) {
     p.Lattice({0, -1, 0}, 23, 2.4f, 0.5f, 9, p.palette.metal);
-    p.Tube({.from = {0.6f, 17, -0.4f}, .to = {0.6f, 17, -1}, .radius = 0.9f, .material = Chalk}).Repeat(2, {-1.2f, -3, 0});
+    p.Tube({.from = {0.6f, 17, -0.4f}, .to = {0.6f, 17, -1}, .radius = 0.9f, .material = Chalk})
+        .Repeat(2, {-1.2f, -3, 0});
     p.Rod({0, 22, 0}, {0, 26, 0}, 0.14f, p.Beacon({.at = {0, 26, 0}, .color = Rgb(0xff5040), .halo = 1.2f}));
 }
 
 /// An arched hut, with its door to the front.
 void Arched(PropDraft& p, float radius, float depth, Color sheet) {
     const float front = -depth / 2;
-    p.Extrude({.outline = Joined({{{radius, -1}}, Arc({0, 0}, radius, 0, 180, 8), {{-radius, -1}}}), .depth = depth, .material = sheet})
+    p.Extrude({.outline = Joined({{{radius, -1}}, Arc({0, 0}, radius, 0, 180, 8), {{-radius, -1}}}),
+               .depth = depth,
+               .material = sheet})
         .Paint(sheet.Shaded(1.25f), [](Vec3, Vec3 n) { return std::abs(n.z) > 0.9f; });
-    p.Torus({.at = {0, 0, front}, .radius = radius, .thickness = radius * 0.07f, .arc = {0, 180}, .material = sheet.Shaded(0.7f), .sides = 8, .tubeSides = 3})
+    p.Torus({.at = {0, 0, front},
+             .radius = radius,
+             .thickness = radius * 0.07f,
+             .arc = {0, 180},
+             .material = sheet.Shaded(0.7f),
+             .sides = 8,
+             .tubeSides = 3})
         .Repeat(3, {0, 0, depth / 2});
 }
 
@@ -122,7 +146,9 @@ void ArmyTruck(PropDraft& p) {
 
 void Flag(PropDraft& p) {
     p.Rod({0, -0.3f, 0}, {0, 6, 0}, 0.08f, Chalk);
-    const auto cloth = [](float u, float v) { return Vec3(1.9f * u, 4.7f + 1.2f * v - 0.25f * u * u, 0.18f * std::sin(7 * u)); };
+    const auto cloth = [](float u, float v) {
+        return Vec3(1.9f * u, 4.7f + 1.2f * v - 0.25f * u * u, 0.18f * std::sin(7 * u));
+    };
     p.Grid({.point = cloth, .material = p.palette.accent, .columns = 4, .rows = 3})
         .Paint(Chalk, [](Vec3 at, Vec3) { return std::abs(at.y - 5.22f) < 0.2f; })
         .TwoSided();
@@ -147,11 +173,21 @@ void Marker(PropDraft& p) {
 }  // namespace
 
 std::vector<PropRecipe> MilitaryProps() {
-    return {{"watchtower", Watchtower}, {"tent", Tent, 2},         {"sandbags", Sandbags, 2},
-            {"target", Target},         {"bunker", Bunker, 2},     {"blockhouse", Blockhouse},
-            {"hedgehog", Hedgehog},     {"radar", Radar, 2},       {"mast", Mast},
-            {"barracks", Barracks, 2},  {"hangar", Hangar, 2},     {"army truck", ArmyTruck},
-            {"flag", Flag},             {"marker", Marker},        {"assault course", AssaultCourse}};
+    return {{"watchtower", Watchtower},
+            {"tent", Tent, 2},
+            {"sandbags", Sandbags, 2},
+            {"target", Target},
+            {"bunker", Bunker, 2},
+            {"blockhouse", Blockhouse},
+            {"hedgehog", Hedgehog},
+            {"radar", Radar, 2},
+            {"mast", Mast},
+            {"barracks", Barracks, 2},
+            {"hangar", Hangar, 2},
+            {"army truck", ArmyTruck},
+            {"flag", Flag},
+            {"marker", Marker},
+            {"assault course", AssaultCourse}};
 }
 
 }  // namespace content

@@ -99,17 +99,36 @@ void Pines(PropDraft& p) {
 }
 
 void DeadTree(PropDraft& p) {
-    p.Tube({.via = {{0.2f, 2, 0}}, .to = {-0.1f, 5.2f, 0.2f}, .radius = 0.22f, .endRadius = 0.03f, .material = Bark, .sides = 5, .steps = 1});
+    p.Tube({.via = {{0.2f, 2, 0}},
+            .to = {-0.1f, 5.2f, 0.2f},
+            .radius = 0.22f,
+            .endRadius = 0.03f,
+            .material = Bark,
+            .sides = 5,
+            .steps = 1});
     for (int i = 0; i < 5; ++i) {
         const float y = 1.7f + 0.55f * i, reach = p.Vary(1, 1.7f) - 0.1f * i;
-        p.Tube({.from = {0, y, 0}, .via = {{reach * 0.7f, y + 0.5f, 0}}, .to = {reach, y + 1.5f, 0}, .radius = 0.09f, .endRadius = 0, .material = Bark, .sides = 3, .steps = 1})
+        p.Tube({.from = {0, y, 0},
+                .via = {{reach * 0.7f, y + 0.5f, 0}},
+                .to = {reach, y + 1.5f, 0},
+                .radius = 0.09f,
+                .endRadius = 0,
+                .material = Bark,
+                .sides = 3,
+                .steps = 1})
             .Rotate({0, 140.f * i, 0});
     }
 }
 
 void Palm(PropDraft& p) {
     const Vec3 top{p.Vary(0.4f, 1.6f), p.Vary(6, 8.5f), 0};
-    p.Tube({.via = {{top.x * 0.25f, top.y / 2, 0}}, .to = top, .radius = 0.26f, .endRadius = 0.14f, .material = Timber, .sides = 5, .steps = 2})
+    p.Tube({.via = {{top.x * 0.25f, top.y / 2, 0}},
+            .to = top,
+            .radius = 0.26f,
+            .endRadius = 0.14f,
+            .material = Timber,
+            .sides = 5,
+            .steps = 2})
         .Mottle(0.1f);
     for (int i = 0; i < 9; ++i) {
         const Color color = Leaves(p);
@@ -163,7 +182,8 @@ void Drift(PropDraft& p) {
 
 /// A sandy island with a green crown.
 void Islet(PropDraft& p) {
-    p.Lathe({.profile = {{11, -0.6f}, {7.5f, 0.7f}, {3, 1.3f}}, .material = Rgb(0xfff0c4), .sides = 9}).Scale({1.3f, 1, 0.8f});
+    p.Lathe({.profile = {{11, -0.6f}, {7.5f, 0.7f}, {3, 1.3f}}, .material = Rgb(0xfff0c4), .sides = 9})
+        .Scale({1.3f, 1, 0.8f});
     p.Lump({-5, 1.2f, 1}, {5, p.Vary(3, 6), 4}, p.palette.stone);
     p.Lump({1, 1.6f, 1}, {6, 2.6f, 4}, Leaves(p)).Gradient(Underside, Sunned);
     for (int i = 0; i < 3; ++i) {
@@ -176,10 +196,10 @@ void Islet(PropDraft& p) {
 }  // namespace
 
 std::vector<PropRecipe> NatureProps() {
-    return {{"grass", Grass, 4},   {"flowers", Flowers, 3},    {"fern", Fern, 2},   {"bush", Bush, 4},
-            {"tree", Tree, 4},     {"poplar", Poplar, 3},      {"pine", Pine, 4},   {"pines", Pines, 3},
-            {"palm", Palm, 4},     {"dead tree", DeadTree, 2}, {"stump", Stump},    {"logs", Logs},
-            {"stones", Stones, 3}, {"rock", Rock, 4},          {"crag", Crag, 3},   {"drift", Drift, 2},
+    return {{"grass", Grass, 4},   {"flowers", Flowers, 3},    {"fern", Fern, 2}, {"bush", Bush, 4},
+            {"tree", Tree, 4},     {"poplar", Poplar, 3},      {"pine", Pine, 4}, {"pines", Pines, 3},
+            {"palm", Palm, 4},     {"dead tree", DeadTree, 2}, {"stump", Stump},  {"logs", Logs},
+            {"stones", Stones, 3}, {"rock", Rock, 4},          {"crag", Crag, 3}, {"drift", Drift, 2},
             {"islet", Islet, 3}};
 }
 

@@ -20,7 +20,8 @@ inline constexpr engine::Color Glass = engine::Rgb(0x35495c);
 inline constexpr engine::Color Brick = engine::Rgb(0xb0503c);
 inline constexpr engine::Color Ochre = engine::Rgb(0xd2a23c);
 inline constexpr engine::Color Olive = engine::Rgb(0x606b44);
-inline constexpr std::array Freight{engine::Rgb(0x3a78b0), engine::Rgb(0xa8503c), engine::Rgb(0x3f9078), engine::Rgb(0xc8a048), engine::Rgb(0xb8bcc0)};
+inline constexpr std::array Freight{engine::Rgb(0x3a78b0), engine::Rgb(0xa8503c), engine::Rgb(0x3f9078),
+                                    engine::Rgb(0xc8a048), engine::Rgb(0xb8bcc0)};
 }  // namespace stock
 
 /// Rows of windows on the front and both ends of a block.

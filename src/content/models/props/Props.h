@@ -16,7 +16,8 @@ struct Palette {
     engine::Color wall = engine::Rgb(0xa85f45);
     engine::Color concrete = engine::Rgb(0xaaa69d);
     engine::Color metal = engine::Rgb(0x5f7078);
-    engine::Color accent = engine::Rgb(0x3f8f95);  ///< of paint; red, orange, cyan and gold mean something to the player
+    engine::Color accent =
+        engine::Rgb(0x3f8f95);  ///< of paint; red, orange, cyan and gold mean something to the player
     engine::Color lamp = engine::Rgb(0xffd9a0);
     bool isLit = false;    ///< lamps and windows shine
     bool isSnowy = false;  ///< whatever faces up is white

@@ -10,7 +10,11 @@ namespace {
 void CarBody(PropDraft& p, Color paint, Color glass) {
     const Outline side{{-2.1f, 0.3f}, {-2.1f, 0.85f}, {-1.4f, 0.95f}, {1, 0.95f}, {2.05f, 0.75f}, {2.1f, 0.3f}};
     p.Extrude({.outline = side, .depth = 1.7f, .material = paint}).Flat();
-    p.Box({.at = {-0.25f, 1.18f, 0}, .size = {2.6f, 0.48f, 1.6f}, .taper = {0.56f, 0.82f}, .lean = {-0.1f, 0}, .material = glass})
+    p.Box({.at = {-0.25f, 1.18f, 0},
+           .size = {2.6f, 0.48f, 1.6f},
+           .taper = {0.56f, 0.82f},
+           .lean = {-0.1f, 0},
+           .material = glass})
         .Paint(paint, [](Vec3, Vec3 n) { return n.y > 0.95f; });
     p.Block({-0.3f, 0.95f, 0}, {0.12f, 0.48f, 1.63f}, paint, {1, 0.82f});
 }
@@ -35,7 +39,9 @@ void Lorry(PropDraft& p) {
     p.Wheels({-2.4f, 2.3f}, 0.5f, 2.3f);
     p.Block({0, 0.55f, 0}, {7, 0.4f, 2}, Soot);
     p.Block({2.6f, 0.8f, 0}, {1.8f, 1, 2.2f}, CarPaint(p));
-    p.Block({2.55f, 1.8f, 0}, {1.7f, 0.75f, 2.15f}, Glass, {0.8f, 0.92f}).Paint(CarPaint(p), [](Vec3, Vec3 n) { return n.y > 0.9f; });
+    p.Block({2.55f, 1.8f, 0}, {1.7f, 0.75f, 2.15f}, Glass, {0.8f, 0.92f}).Paint(CarPaint(p), [](Vec3, Vec3 n) {
+        return n.y > 0.9f;
+    });
     p.Block({-1, 0.95f, 0}, {5.1f, 2.4f, 2.35f}, Chalk);
     p.Panel({-1, 1.9f, -1.2f}, {5.1f, 0.55f}, CarPaint(p)).MirrorZ();
 }
@@ -43,7 +49,14 @@ void Lorry(PropDraft& p) {
 /// Its arm reaches towards the lane.
 void StreetLamp(PropDraft& p) {
     p.Drum({0, -0.3f, 0}, 0.13f, 1.2f, p.palette.metal, 5);
-    p.Tube({.via = {{0, 6.2f, 0}}, .to = {0, 6.5f, -1.8f}, .radius = 0.07f, .bend = 0.7f, .material = p.palette.metal, .ends = shapes::Ends::Open, .sides = 4, .steps = 2});
+    p.Tube({.via = {{0, 6.2f, 0}},
+            .to = {0, 6.5f, -1.8f},
+            .radius = 0.07f,
+            .bend = 0.7f,
+            .material = p.palette.metal,
+            .ends = shapes::Ends::Open,
+            .sides = 4,
+            .steps = 2});
     p.Block({0, 6.42f, -2}, {0.36f, 0.16f, 0.9f}, p.palette.metal, {0.6f, 0.8f});
     p.Block({0, 6.34f, -2}, {0.28f, 0.08f, 0.7f}, p.Lamp({0, 6.1f, -2}, 1.4f, 14));
     if (!p.palette.isLit) p.Panel({0.42f, 4.4f, 0}, {0.62f, 1.5f}, p.palette.accent).TwoSided();
@@ -68,7 +81,8 @@ void Planter(PropDraft& p) {
     p.Block({0, 0, 0}, {2.4f, 0.4f, 0.9f}, p.palette.concrete.Shaded(1.15f));
     p.Lump({0, 0.5f, 0}, {2.3f, 0.65f, 0.85f}, p.palette.foliage, 7);
     for (int i = 0; i < 6; ++i) {
-        p.Drum({0.34f * i - 0.85f, p.Vary(0.66f, 0.76f), p.Vary(-0.25f, 0.1f)}, 0.1f, 0.1f, p.OneOf({Rgb(0xf08cb4), Chalk}), 4, 0);
+        p.Drum({0.34f * i - 0.85f, p.Vary(0.66f, 0.76f), p.Vary(-0.25f, 0.1f)}, 0.1f, 0.1f,
+               p.OneOf({Rgb(0xf08cb4), Chalk}), 4, 0);
     }
 }
 
@@ -87,7 +101,9 @@ void Billboard(PropDraft& p) {
     p.Block({0, 5, 0}, {8.4f, 3.9f, 0.25f}, p.palette.metal);
     p.Panel({0, 6.95f, -0.16f}, {8, 3.5f}, ink(p.OneOf({Rgb(0x2a5ca8), Rgb(0xc8487c), Rgb(0x2c8c6c)})));
     p.Disc({-2.3f, 7.1f, -0.2f}, 1.2f, ink(Rgb(0xffe2a0)), 12);
-    p.Polygon({{-4, 5.2f, -0.24f}, {-2.8f, 7, -0.24f}, {-2, 6.1f, -0.24f}, {-1.4f, 6.6f, -0.24f}, {-0.2f, 5.2f, -0.24f}}, ink(Rgb(0x1c2848)));
+    p.Polygon(
+        {{-4, 5.2f, -0.24f}, {-2.8f, 7, -0.24f}, {-2, 6.1f, -0.24f}, {-1.4f, 6.6f, -0.24f}, {-0.2f, 5.2f, -0.24f}},
+        ink(Rgb(0x1c2848)));
     for (int line = 0; line < 3; ++line) {
         const float width = 3.6f - 0.8f * line;
         p.Panel({width / 2 - 0.2f, 7.8f - 0.8f * line, -0.2f}, {width, line ? 0.28f : 0.62f}, ink(Chalk));
@@ -141,7 +157,8 @@ void Tag(PropDraft& p, Vec3 at, float size) {
         const int sides = 3 + static_cast<int>(p.Vary(0, 4));
         const Vec3 turn{0, 0, p.Vary(0, 90)};
         p.Disc(center, size * 0.85f, Soot, sides).Rotate(turn, center);
-        p.Disc(center - AxisZ * 0.006f, size * 0.68f, Inks[(p.variant + letter / 2 * 2) % Inks.size()], sides).Rotate(turn, center);
+        p.Disc(center - AxisZ * 0.006f, size * 0.68f, Inks[(p.variant + letter / 2 * 2) % Inks.size()], sides)
+            .Rotate(turn, center);
         p.Panel(center - AxisZ * 0.011f, {size * 0.14f, size * 0.6f}, Soot).Rotate(turn, center);
     }
 }
@@ -165,7 +182,14 @@ void HalfPipe(PropDraft& p) {
 void FunBox(PropDraft& p) {
     p.Block({0, 0, 0}, {6, 0.7f, 2.4f}, p.palette.concrete.Shaded(1.15f), {0.4f, 1})
         .Paint(p.OneOf({Rgb(0xd8689c), p.palette.accent}), [](Vec3, Vec3 n) { return std::abs(n.z) > 0.5f; });
-    p.Tube({.from = {-2.6f, 0, 0}, .via = {{-2.6f, 0.6f, 0}, {-1.2f, 1.15f, 0}}, .to = {0, 1.15f, 0}, .radius = 0.04f, .material = Ochre, .sides = 4, .steps = 1}).MirrorX();
+    p.Tube({.from = {-2.6f, 0, 0},
+            .via = {{-2.6f, 0.6f, 0}, {-1.2f, 1.15f, 0}},
+            .to = {0, 1.15f, 0},
+            .radius = 0.04f,
+            .material = Ochre,
+            .sides = 4,
+            .steps = 1})
+        .MirrorX();
 }
 
 }  // namespace

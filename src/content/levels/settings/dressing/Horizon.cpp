@@ -24,11 +24,13 @@ float AddBuilding(Outline& outline, float at, Skyline::Shape shape, RandomGenera
         return width;
     };
     const float district = Swell(at, 35, seed);
-    if (shape == Skyline::Towers) return block(random.Range(0.8f, 2.4f), (0.2f + 0.8f * district) * random.Range(0.3f, 1.1f));
+    if (shape == Skyline::Towers)
+        return block(random.Range(0.8f, 2.4f), (0.2f + 0.8f * district) * random.Range(0.3f, 1.1f));
     if (random.Chance(0.25f)) return block(random.Range(0.3f, 0.5f), random.Range(0.6f, 1));
     const float height = (0.15f + 0.35f * district) * random.Range(0.5f, 1.1f);
     if (random.Chance(0.6f)) return block(random.Range(1.5f, 4), height);
-    for (int tooth = 0; tooth < 4; ++tooth) outline.insert(outline.end(), {{at + tooth, height + 0.07f}, {at + tooth + 1, height}});
+    for (int tooth = 0; tooth < 4; ++tooth)
+        outline.insert(outline.end(), {{at + tooth, height + 0.07f}, {at + tooth + 1, height}});
     return 4;
 }
 
@@ -43,9 +45,16 @@ Outline OutlineOf(Skyline::Shape shape, int seed) {
         };
         switch (shape) {
             case Skyline::Hills: point(0.15f + 0.85f * Swell(at, 28, seed), 2); break;
-            case Skyline::Peaks: point(1 - 1.7f * std::abs(Swell(at, 26, seed, 3) - 0.5f) - random.Range(0, 0.1f), random.Range(1.2f, 3.5f)); break;
-            case Skyline::Mesas: point(0.2f + 0.7f * glm::smoothstep(0.48f, 0.58f, Swell(at, 16, seed)) + random.Range(0, 0.05f), 1.2f); break;
-            case Skyline::Forest: point(0.2f + 0.65f * Swell(at, 30, seed) + (outline.size() % 2 ? random.Range(0.08f, 0.2f) : 0), 0.4f); break;
+            case Skyline::Peaks:
+                point(1 - 1.7f * std::abs(Swell(at, 26, seed, 3) - 0.5f) - random.Range(0, 0.1f),
+                      random.Range(1.2f, 3.5f));
+                break;
+            case Skyline::Mesas:
+                point(0.2f + 0.7f * glm::smoothstep(0.48f, 0.58f, Swell(at, 16, seed)) + random.Range(0, 0.05f), 1.2f);
+                break;
+            case Skyline::Forest:
+                point(0.2f + 0.65f * Swell(at, 30, seed) + (outline.size() % 2 ? random.Range(0.08f, 0.2f) : 0), 0.4f);
+                break;
             default: at += AddBuilding(outline, at, shape, random, seed);
         }
     }

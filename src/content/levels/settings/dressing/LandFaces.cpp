@@ -17,7 +17,8 @@ struct Layer {
 };
 constexpr Layer Strata[] = {{0.16f, 1}, {0.5f, 0.74f}, {1.1f, 1.04f}, {1.9f, 0.84f}, {3.2f, 0.98f},
                             {5, 0.74f}, {7.5f, 0.86f}, {12, 0.64f},   {20, 0.76f},   {1000, 0.6f}};
-constexpr Layer Courses[] = {{0.22f, 1}, {0.3f, 0.55f}, {1.5f, 0.95f}, {2.8f, 0.84f}, {4.1f, 0.9f}, {8, 0.7f}, {1000, 0.6f}};
+constexpr Layer Courses[] = {{0.22f, 1},   {0.3f, 0.55f}, {1.5f, 0.95f}, {2.8f, 0.84f},
+                             {4.1f, 0.9f}, {8, 0.7f},     {1000, 0.6f}};
 
 constexpr float WaterOverlap = 48;  ///< metres by which a sheet runs on under the next area's shore
 
@@ -49,7 +50,8 @@ private:
                 if (i == Land::CutFoot) {
                     PaintWall(corners, terrain);
                 } else if (!isUnderLane || bed.isGap || bed.style.support == Support::Deck) {
-                    PaintGround(_apron, corners, terrain, bed.isGap ? PitShade(corners) : 1, IsPaved(terrain, i) && !bed.isGap);
+                    PaintGround(_apron, corners, terrain, bed.isGap ? PitDepth(bed, corners) : 0,
+                                IsPaved(terrain, i) && !bed.isGap);
                 }
             }
             left = right;
@@ -62,16 +64,21 @@ private:
         return terrain.paved > 0 && Land::ApronBack[strip - Land::CutFoot - 1] <= terrain.paved;
     }
 
-    float PitShade(const Quilt::Corners& corners) const {
-        const Vec3 middle = (corners[0] + corners[2]) / 2.f;
-        return Lerp(1.f, 0.5f, (_site.route.track.PointAt(middle.x).y - middle.y) / 10);
+    /// 0 where it is level with the land round it, 1 far down.
+    float PitDepth(const Stretch& gap, const Quilt::Corners& corners) const {
+        const Terrain& terrain = _site.route.AreaOf(gap).terrain;
+        if (_site.land.FootAt(gap, corners[0].x) < gap.floor) return 0;
+        const float rim = _site.route.Lowest(gap.StartX(), gap.EndX()) - std::max(terrain.front, terrain.back);
+        return InverseLerp(rim, rim - 6, (corners[0].y + corners[2].y) / 2);
     }
 
     /// Where one stretch meets the next at another height or width.
     void PaintBreak(const Land::Section& left, const Land::Section& right, const Terrain& terrain) {
         for (size_t i = 0; i + 1 < left.size(); ++i) {
-            PaintWall({left[i + 1], right[i + 1], right[i], left[i]}, terrain);
-            PaintWall({right[i], left[i], left[i + 1], right[i + 1]}, terrain);
+            Quilt::Corners wall{left[i + 1], right[i + 1], right[i], left[i]};
+            const bool dropsAway = left[i].y + left[i + 1].y > right[i].y + right[i + 1].y;
+            if (dropsAway) std::ranges::rotate(wall, wall.begin() + 2);
+            PaintWall(wall, terrain);
         }
     }
 
@@ -108,15 +115,16 @@ private:
         }
     }
 
-    void PaintGround(Quilt& quilt, const Quilt::Corners& corners, const Terrain& terrain, float shade = 1, bool isPaved = false) {
+    void PaintGround(Quilt& quilt, const Quilt::Corners& corners, const Terrain& terrain, float pitDepth = 0,
+                     bool isPaved = false) {
         const std::optional<float> water = _site.land.WaterLevelAt(corners[0].x);
         if (water && std::ranges::all_of(corners, [&](Vec3 corner) { return corner.y < *water; })) return;
 
-        shade *= 0.975f + 0.05f * Speckle(corners[0].x, corners[0].z);
+        const float shade = Lerp(1.f, 0.55f, pitDepth) * (0.975f + 0.05f * Speckle(corners[0].x, corners[0].z));
         if (isPaved) return quilt.Face(corners, {terrain.paving.Shaded(shade * shade), Quilt::Grainy});
 
         const float upright = Normalized(glm::cross(corners[2] - corners[0], corners[3] - corners[1]), AxisY).y;
-        const float bare = glm::smoothstep(0.9f, 0.72f, upright);
+        const float bare = glm::smoothstep(0.9f, 0.72f, upright) + 3 * pitDepth;
         std::array<Color, 4> colors;
         std::ranges::transform(corners, colors.begin(), [&](Vec3 corner) {
             const float patch = glm::smoothstep(-0.15f, 0.35f, Noise({corner.x / 17, 3, corner.z / 11}));
@@ -143,7 +151,8 @@ void AddWater(const Site& site, const Route::Leg& leg) {
         const float right = std::min(left + Tile, toX);
         for (size_t i = 0; i + 1 < Lines.size(); ++i) {
             const float near = Lines[i], far = Lines[i + 1];
-            quilt.Face({{{left, y, near}, {left, y, far}, {right, y, far}, {right, y, near}}}, {water.color, Quilt::Liquid});
+            quilt.Face({{{left, y, near}, {left, y, far}, {right, y, far}, {right, y, near}}},
+                       {water.color, Quilt::Liquid});
         }
     }
     quilt.Flush();

@@ -83,7 +83,8 @@ private:
         const Stretch::Point &first = bed.points.front(), &last = bed.points.back();
         const float far = first.far + (isBuilding ? Blocks::RoofDepth : 0);
         float bottom = first.at.y;
-        for (const Stretch::Point& point : bed.points) bottom = std::min(bottom, _site.land.FootAt(bed, point.at.x) - Footing);
+        for (const Stretch::Point& point : bed.points)
+            bottom = std::min(bottom, _site.land.FootAt(bed, point.at.x) - Footing);
 
         for (size_t i = 0; i + 1 < bed.points.size(); ++i) {
             const Vec2 a = bed.points[i].at, b = bed.points[i + 1].at;
@@ -106,7 +107,8 @@ private:
         const Vec3 cap{0, 0.3f, 0};
         const Color foot = color.Shaded(0.7f);
         _body.Face({left - cap, left, right, right - cap}, _palette.concrete.Shaded(1.12f));
-        _body.Face({Vec3(left.x, bottom, left.z), left - cap, right - cap, Vec3(right.x, bottom, right.z)}, {foot, color, color, foot}, Quilt::Grainy);
+        _body.Face({Vec3(left.x, bottom, left.z), left - cap, right - cap, Vec3(right.x, bottom, right.z)},
+                   {foot, color, color, foot}, Quilt::Grainy);
     }
 
     /// Fills a wall with a grid of stones, containers or windows, from the top down.
@@ -127,7 +129,8 @@ private:
                     AddWindow(wall, along, heights, chance);
                 } else {
                     const Vec2 joint{0.04f, -0.04f};
-                    _detail.Face(wall.Patch(along + joint, heights + joint, 0.03f), {color.Shaded(0.98f + 0.16f * chance - 0.03f * tier), Quilt::Grainy});
+                    _detail.Face(wall.Patch(along + joint, heights + joint, 0.03f),
+                                 {color.Shaded(0.98f + 0.16f * chance - 0.03f * tier), Quilt::Grainy});
                 }
             }
         }
@@ -153,13 +156,15 @@ private:
         const auto ring = [&](size_t i) {
             const Stretch::Point& point = deck.points[i];
             const Vec2 under = point.at - deck.NormalAt(i) * Stretch::DeckThickness;
-            return Quilt::Corners{{{point.at, point.far}, {under, point.far}, {under, point.near}, {point.at, point.near}}};
+            return Quilt::Corners{
+                {{point.at, point.far}, {under, point.far}, {under, point.near}, {point.at, point.near}}};
         };
         const size_t last = deck.points.size() - 1;
         for (size_t i = 0; i < last; ++i) {
             const Quilt::Corners a = ring(i), b = ring(i + 1);
             const Color panel = side.Shaded(i / 2 % 2 ? 1 : 0.9f);
-            for (int k = 0; k < 3; ++k) _body.Face({a[k], a[k + 1], b[k + 1], b[k]}, {k == 1 ? panel.Shaded(0.8f) : panel, Quilt::Grainy});
+            for (int k = 0; k < 3; ++k)
+                _body.Face({a[k], a[k + 1], b[k + 1], b[k]}, {k == 1 ? panel.Shaded(0.8f) : panel, Quilt::Grainy});
         }
         const Quilt::Corners start = ring(0);
         _body.Face({start[3], start[2], start[1], start[0]}, side);
@@ -188,8 +193,10 @@ private:
         for (size_t i = 0; i + 1 < deck.points.size(); ++i) {
             const Stretch::Point &a = deck.points[i], &b = deck.points[i + 1];
             const float middle = (a.near + a.far) / 2;
-            _body.Bar({a.at - down, middle}, {b.at - down, middle}, {a.far - a.near - 0.6f, 0.9f}, _palette.accent.Shaded(0.9f));
-            _detail.Bar({a.at - down, a.near + 0.25f}, {a.at - down + Vec2(0.12f, 0), a.near + 0.25f}, {0.2f, 0.9f}, structure.leg);
+            _body.Bar({a.at - down, middle}, {b.at - down, middle}, {a.far - a.near - 0.6f, 0.9f},
+                      _palette.accent.Shaded(0.9f));
+            _detail.Bar({a.at - down, a.near + 0.25f}, {a.at - down + Vec2(0.12f, 0), a.near + 0.25f}, {0.2f, 0.9f},
+                        structure.leg);
         }
     }
 
@@ -197,10 +204,12 @@ private:
         const float middle = (point.near + point.far) / 2, width = point.far - point.near;
         const Surface concrete{structure.leg, Quilt::Grainy};
         _body.Bar({point.at.x, bottom, middle}, {point.at, middle}, {width * 0.5f, structure.legWidth}, concrete);
-        _body.Bar({point.at - Vec2(0, 1.5f), middle}, {point.at, middle}, {width - 0.1f, structure.legWidth + 0.2f}, concrete);
+        _body.Bar({point.at - Vec2(0, 1.5f), middle}, {point.at, middle}, {width - 0.1f, structure.legWidth + 0.2f},
+                  concrete);
     }
 
-    void AddTrestle(const Stretch::Point& point, const std::optional<Stretch::Point>& before, float bottom, const Structure& structure) {
+    void AddTrestle(const Stretch::Point& point, const std::optional<Stretch::Point>& before, float bottom,
+                    const Structure& structure) {
         constexpr float Storey = 4, Inset = 0.25f;
         constexpr int MostStoreys = 5;
         const Vec2 leg(structure.legWidth), brace(structure.legWidth / 2);

@@ -37,13 +37,17 @@ public:
     float Length() const { return _lengths.back(); }
     float Width() const { return _stretch.points.front().far - _stretch.points.front().near; }
     /// In 0..1, and another for every `channel`.
-    float Chance(float along, int channel = 0) const { return Speckle(_stretch.StartX() + along, static_cast<float>(channel)); }
+    float Chance(float along, int channel = 0) const {
+        return Speckle(_stretch.StartX() + along, static_cast<float>(channel));
+    }
 
     /// Colours run into each other from line to line, and vary along the way by the share `unevenness`.
     void Cover(std::initializer_list<Line> section, Quilt::Finish finish, float unevenness = 0) {
         for (size_t i = 0; i + 1 < _stretch.points.size(); ++i) {
             const Stretch::Point &left = _stretch.points[i], &right = _stretch.points[i + 1];
-            const auto place = [](const Stretch::Point& point, const Line& line) { return Vec3(point.at, Lerp(point.near, point.far, line.across)); };
+            const auto place = [](const Stretch::Point& point, const Line& line) {
+                return Vec3(point.at, Lerp(point.near, point.far, line.across));
+            };
             const auto color = [=](const Stretch::Point& point, const Line& line) {
                 return line.color.Shaded(1 + unevenness * (2 * Speckle(point.at.x, 9 * line.across) - 1));
             };
@@ -64,7 +68,9 @@ public:
             const size_t i = std::ranges::upper_bound(_lengths, from) - _lengths.begin() - 1;
             const float to = std::min(end, _lengths[i + 1]);
             const Vec2 a = sides(from), b = sides(to);
-            _marks.Face({At(i, from, a.x, layer), At(i, from, a.y, layer), At(i, to, b.y, layer), At(i, to, b.x, layer)}, surface);
+            _marks.Face(
+                {At(i, from, a.x, layer), At(i, from, a.y, layer), At(i, to, b.y, layer), At(i, to, b.x, layer)},
+                surface);
             from = to;
         }
     }
@@ -110,7 +116,8 @@ void Streaks(Ribbon& lane, float every, float width, Surface surface) {
 /// A worn track between ragged verges.
 void Trail(Ribbon& lane, Color color, Color verge) {
     const Color rut = color.Shaded(0.85f), crown = color.Shaded(1.08f);
-    lane.Cover({{0, color}, {0.2f, crown}, {0.38f, rut}, {0.52f, crown}, {0.68f, rut}, {1, crown}}, Quilt::Grainy, 0.045f);
+    lane.Cover({{0, color}, {0.2f, crown}, {0.38f, rut}, {0.52f, crown}, {0.68f, rut}, {1, crown}}, Quilt::Grainy,
+               0.045f);
     Streaks(lane, 1.7f, 0.13f, {color.Shaded(0.8f), Quilt::Grainy});
     const auto reach = [&](float at, int side) { return 0.12f + 0.5f * lane.Chance(at, side); };
     lane.Every(1.5f, [&](float at, float step) {
@@ -148,7 +155,9 @@ void Asphalt(Ribbon& lane) {
     const int lanes = std::max(2, static_cast<int>(std::lround(lane.Width() / LaneWidth)));
     for (int i = 1; i < lanes; ++i) {
         const float across = lane.Width() * i / lanes;
-        lane.Every(6, [&](float at, float) { lane.Mark({at, at + 2.4f}, {across - 0.07f, across + 0.07f}, RoadPaint, Vec2(0), 2); });
+        lane.Every(6, [&](float at, float) {
+            lane.Mark({at, at + 2.4f}, {across - 0.07f, across + 0.07f}, RoadPaint, Vec2(0), 2);
+        });
     }
 }
 
@@ -182,7 +191,8 @@ void Wood(Ribbon& lane) {
 
 void Ice(Ribbon& lane) {
     constexpr Color Deep = Rgb(0x6fb4dc), Frost = Rgb(0xe4f2fc);
-    lane.Cover({{0, Frost}, {0.14f, Deep}, {0.5f, Deep.Shaded(1.15f)}, {0.86f, Deep}, {1, Frost}}, Quilt::Glossy, 0.06f);
+    lane.Cover({{0, Frost}, {0.14f, Deep}, {0.5f, Deep.Shaded(1.15f)}, {0.86f, Deep}, {1, Frost}}, Quilt::Glossy,
+               0.06f);
     Streaks(lane, 1.6f, 0.09f, Frost);
 }
 
@@ -230,7 +240,8 @@ void AddLaneSurfaces(const Site& site) {
             Ribbon lane(stretch, route.AreaOf(stretch), site.setting.palette, surface, marks);
             Painters[static_cast<size_t>(stretch.style.ground)](lane);
             const bool isMainLine = stretches != &route.track.Asides();
-            if (isMainLine && stretch.style.ground != Ground::water && EndsInDrop(route.track, stretch)) Lip(lane, lane.Length() - 0.6f);
+            if (isMainLine && stretch.style.ground != Ground::water && EndsInDrop(route.track, stretch))
+                Lip(lane, lane.Length() - 0.6f);
         }
     }
     surface.Flush();

@@ -20,8 +20,10 @@ MaterialPtr Shared(const char* name, const Material& material) {
 }  // namespace
 
 Quilt::Quilt(Scenery& scenery, float visibleRange, bool castsShadow, Color glow)
-    : _pattern{.materials = {nullptr, Shared("Grainy", {.grain = 0.42f}), Shared("Glossy", {.gloss = 0.8f, .grain = 0.2f}),
-                             MakeMaterial({.emission = glow, .gloss = glow == Black ? 0.8f : 0, .shading = Shading::Liquid})},
+    : _pattern{.materials = {nullptr, Shared("Grainy", {.grain = 0.42f}),
+                             Shared("Glossy", {.gloss = 0.8f, .grain = 0.2f}),
+                             MakeMaterial(
+                                 {.emission = glow, .gloss = glow == Black ? 0.8f : 0, .shading = Shading::Liquid})},
                .castsShadow = castsShadow,
                .visibleRange = visibleRange},
       _scenery(scenery) {}

@@ -26,7 +26,8 @@ Arch ArchAt(const Site& site, const Room& room, float x) {
     const float dado = std::min(route.Lowest(x - BayLength, x + BayLength) + DadoHeight, top);
     const float haunch = room.roughness > 0 ? 2.5f : 0;
 
-    Arch arch{{{x, bottom, back}, {x, dado, back}, {x, Lerp(dado, top, 0.35f), back}, {x, Lerp(dado, top, 0.7f), back}}};
+    Arch arch{
+        {{x, bottom, back}, {x, dado, back}, {x, Lerp(dado, top, 0.35f), back}, {x, Lerp(dado, top, 0.7f), back}}};
     for (size_t i = BackTop; i <= NearTop; ++i) {
         arch[i] = {x, top, Lerp(back - haunch, near, static_cast<float>(i - BackTop) / (NearTop - BackTop))};
     }
@@ -69,9 +70,13 @@ void AddFront(Quilt& quilt, const Site& site, const Room& room, const Arch& arch
     constexpr std::array Rings{0.f, 0.9f, 4.f, 1000.f};
     for (size_t ring = 0; ring + 1 < Rings.size(); ++ring) {
         for (size_t i = 0; i + 1 < arch.size(); ++i) {
-            Quilt::Corners corners{rim(i, Rings[ring]), rim(i, Rings[ring + 1]), rim(i + 1, Rings[ring + 1]), rim(i + 1, Rings[ring])};
+            Quilt::Corners corners{rim(i, Rings[ring]), rim(i, Rings[ring + 1]), rim(i + 1, Rings[ring + 1]),
+                                   rim(i + 1, Rings[ring])};
             if (way < 0) std::ranges::reverse(corners);
-            const Color color = ring == 0 ? room.dado : room.wall.Shaded(0.9f + (isRock ? 0.25f : 0.06f) * Speckle(arch[i].z + arch[i].y, Rings[ring]));
+            const Color color =
+                ring == 0
+                    ? room.dado
+                    : room.wall.Shaded(0.9f + (isRock ? 0.25f : 0.06f) * Speckle(arch[i].z + arch[i].y, Rings[ring]));
             quilt.Face(corners, {color, Quilt::Grainy});
         }
     }

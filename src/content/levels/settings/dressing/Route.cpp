@@ -50,7 +50,8 @@ bool IsRamp(const Stretch& stretch) {
 }
 
 /// A run of ramps stands on more of what leads to it or, after a gap, of what follows it.
-void AddRampBeds(std::span<const Stretch> ramps, const Stretch* before, const Stretch* after, std::vector<Stretch>& beds) {
+void AddRampBeds(std::span<const Stretch> ramps, const Stretch* before, const Stretch* after,
+                 std::vector<Stretch>& beds) {
     const Stretch* model = before && !before->isGap ? before : after && !after->isGap ? after : nullptr;
     float lowest = ramps.front().points.front().at.y;
     for (const Stretch& ramp : ramps) {
@@ -73,7 +74,8 @@ std::vector<Stretch> BedsOf(const Track& track) {
         if (next == first) {
             beds.push_back(Simplified(*next++));
         } else {
-            AddRampBeds({first, next}, first == all.begin() ? nullptr : &first[-1], next == all.end() ? nullptr : &*next, beds);
+            AddRampBeds({first, next}, first == all.begin() ? nullptr : &first[-1],
+                        next == all.end() ? nullptr : &*next, beds);
         }
     }
     const Vec2 start = beds.front().points.front().at, end = beds.back().points.back().at;
@@ -133,7 +135,8 @@ Contour& Contour::Filter(const std::function<float(std::span<const float>)>& red
     std::vector<float> padded(SmoothingReach, _samples.front());
     padded.insert(padded.end(), _samples.begin(), _samples.end());
     padded.insert(padded.end(), SmoothingReach, _samples.back());
-    for (size_t i = 0; i < _samples.size(); ++i) _samples[i] = reduce(std::span(padded).subspan(i, 2 * SmoothingReach + 1));
+    for (size_t i = 0; i < _samples.size(); ++i)
+        _samples[i] = reduce(std::span(padded).subspan(i, 2 * SmoothingReach + 1));
     return *this;
 }
 

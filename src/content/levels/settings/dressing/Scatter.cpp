@@ -65,12 +65,14 @@ public:
         _lamps._visibleRange = site.Horizon();
         for (const Plot& clearing : clearings) _cleared.Take(clearing);
         for (const Stretch& aside : _route.track.Asides()) {
-            for (const auto& [at, near, far] : aside.points) _cleared.Take({{at.x - 1.5f, near}, {at.x + 1.5f, far + 1}});
+            for (const auto& [at, near, far] : aside.points)
+                _cleared.Take({{at.x - 1.5f, near}, {at.x + 1.5f, far + 1}});
         }
     }
 
     void Place(const Level::Landmark& landmark) {
-        Placing placing{&Variant(landmark.name, landmark.variant), landmark.position, Euler(0, landmark.turn, 0), Vec3(landmark.scale)};
+        Placing placing{&Variant(landmark.name, landmark.variant), landmark.position, Euler(0, landmark.turn, 0),
+                        Vec3(landmark.scale)};
         if (landmark.isGrounded) {
             const float x = landmark.position.x;
             placing.position.y = std::max(LandUnder(placing).x, _site.land.WaterLevelAt(x).value_or(-1e9f));
@@ -78,7 +80,8 @@ public:
             const Stretch& bed = _route.BedAt(x);
             const Stretch::Point lane = PointOf(bed, x);
             const float far = lane.far + (bed.style.support == Support::Block ? roof : 0);
-            if (!bed.isGap && placing.position.z >= lane.near && placing.position.z <= far) placing.position.y = lane.at.y;
+            if (!bed.isGap && placing.position.z >= lane.near && placing.position.z <= far)
+                placing.position.y = lane.at.y;
         }
         _cleared.Take(placing.Footprint());
         Add(placing);
@@ -88,7 +91,8 @@ public:
         constexpr float BreakLength = 45;  // metres, about, of the stretches with and without it
         for (float x = leg.fromX + row.every / 2; x + row.every / 2 <= leg.toX; x += row.every) {
             if (row.share < 1 && Noise(x / BreakLength, static_cast<int>(row.depth * 4)) > row.share - 0.5f) continue;
-            Placing placing{&AnyVariant(row.prop), {x, 0, ZOf(row.on, x, row.depth)}, Euler(0, row.turn, 0), Vec3(row.scale)};
+            Placing placing{
+                &AnyVariant(row.prop), {x, 0, ZOf(row.on, x, row.depth)}, Euler(0, row.turn, 0), Vec3(row.scale)};
             if (!(row.joined ? Span(placing, row) : Stand(placing, row.on, 0))) continue;
             const bool isOverhead = row.on == On::Ceiling || row.on == On::Wall;
             if (!isOverhead && (!_cleared.IsFree(placing.Footprint()) || HidesLane(placing))) continue;
@@ -132,7 +136,8 @@ private:
     float ZOf(On on, float x, float depth) const {
         const std::optional<Room>& room = _route.AreaAt(x).room;
         if (on == On::Wall && room) return _route.farEdge(x) + room->depth;
-        if (on == On::Lane || on == On::Roof) return PointOf(_route.BedAt(x), x).far + depth - (on == On::Lane ? 0.15f : 0);
+        if (on == On::Lane || on == On::Roof)
+            return PointOf(_route.BedAt(x), x).far + depth - (on == On::Lane ? 0.15f : 0);
         return depth + (depth < 0 ? _route.nearEdge(x) : _route.farEdge(x));
     }
 
@@ -150,19 +155,27 @@ private:
         switch (on) {
             case On::Land: {
                 const float y = _site.land.HeightAt(x, z);
-                return where(!water || y > *water, y);
+                const bool isInPit = bed.isGap && _site.land.FootAt(bed, x) == bed.floor &&
+                                     z < _route.farEdge(x) + Land::ApronBack.back() &&
+                                     z > _route.nearEdge(x) + Land::ApronFront.back();
+                return where(!isInPit && (!water || y > *water), y);
             }
             case On::Water: return water && _site.land.HeightAt(x, z) < *water - Draught ? water : std::nullopt;
-            case On::Lane: return where(!bed.isGap && _route.track.StretchAt(x).style.support != Support::Ramp, PointOf(bed, x).at.y);
-            case On::Roof: return where(IsRoof(bed) && z < PointOf(bed, x).far + Blocks::RoofDepth, PointOf(bed, x).at.y);
+            case On::Lane:
+                return where(!bed.isGap && _route.track.StretchAt(x).style.support != Support::Ramp,
+                             PointOf(bed, x).at.y);
+            case On::Roof:
+                return where(IsRoof(bed) && z < PointOf(bed, x).far + Blocks::RoofDepth, PointOf(bed, x).at.y);
             case On::Wall: return where(room.has_value(), _route.Lowest(x - 4, x + 4));
-            case On::Ceiling: return room ? std::optional(_route.top(x) + room->headroom + room->roughness / 2) : std::nullopt;
+            case On::Ceiling:
+                return room ? std::optional(_route.top(x) + room->headroom + room->roughness / 2) : std::nullopt;
         }
         return {};
     }
 
     static std::array<Vec2, 5> Probes(const Plot& plot) {
-        return {(plot.min + plot.max) / 2.f, plot.min, plot.max, Vec2(plot.min.x, plot.max.y), Vec2(plot.max.x, plot.min.y)};
+        return {(plot.min + plot.max) / 2.f, plot.min, plot.max, Vec2(plot.min.x, plot.max.y),
+                Vec2(plot.max.x, plot.min.y)};
     }
 
     /// Its lowest and highest.
@@ -180,10 +193,12 @@ private:
         constexpr float MostBuried = 0.4f;  // of its height
         constexpr float SmallProp = 1;      // metres across, for which one probe is enough
         const Vec3 size = placing.Size();
-        const std::array<Vec2, 5> probes = share > 0 ? Probes(placing.Footprint(share))
-                                                     : std::array{Vec2(placing.position.x, placing.position.z), Vec2(), Vec2(), Vec2(), Vec2()};
+        const std::array<Vec2, 5> probes =
+            share > 0 ? Probes(placing.Footprint(share))
+                      : std::array{Vec2(placing.position.x, placing.position.z), Vec2(), Vec2(), Vec2(), Vec2()};
         float lowest = 1e9f, highest = -1e9f;
-        for (const Vec2 probe : std::span(probes).first(share > 0 && std::max(size.x, size.z) > SmallProp ? probes.size() : 1)) {
+        for (const Vec2 probe :
+             std::span(probes).first(share > 0 && std::max(size.x, size.z) > SmallProp ? probes.size() : 1)) {
             const std::optional<float> y = HeightOf(on, probe.x, probe.y);
             if (!y) return false;
             lowest = std::min(lowest, *y);
@@ -208,7 +223,8 @@ private:
         placing.position = (points[0] + points[2]) / 2.f;
         placing.rotation = FromToRotation(AxisX, glm::normalize(chord)) * placing.rotation;
         placing.scale.x *= glm::length(chord) / chord.x;
-        return glm::length(Vec2(chord.y, chord.z)) < Steepest * row.every && glm::distance(points[1], placing.position) < MostSag * row.every;
+        return glm::length(Vec2(chord.y, chord.z)) < Steepest * row.every &&
+               glm::distance(points[1], placing.position) < MostSag * row.every;
     }
 
     /// The line of sight to the wheels rises towards every camera, so a little more fits further out.
@@ -216,7 +232,8 @@ private:
         constexpr float AtEdge = 0.2f, PerMetre = 0.1f, Reach = 8;
         const Plot plot = placing.Footprint();
         const float out = _route.nearEdge(placing.position.x) - placing.position.z;
-        return out > 0 && placing.Top() > _route.Lowest(plot.min.x - Reach, plot.max.x + Reach) + AtEdge + PerMetre * out;
+        return out > 0 &&
+               placing.Top() > _route.Lowest(plot.min.x - Reach, plot.max.x + Reach) + AtEdge + PerMetre * out;
     }
 
     bool IsInBuilding(const Placing& placing, On on) const {

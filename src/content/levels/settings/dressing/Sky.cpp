@@ -1,5 +1,6 @@
 // The light and the weather of the area in which the camera is.
 #include <algorithm>
+#include <utility>
 
 #include "content/levels/settings/dressing/Dressing.h"
 #include "content/levels/settings/dressing/Horizon.h"
@@ -60,7 +61,8 @@ void SubmitWeather(RenderQueue& queue, const Weather& weather, float share) {
 
 class Climates : public Visual {
 public:
-    Climates(const Site& site, Environment& environment) : _areas(site.setting.areas), _legs(site.route.legs), _environment(environment) {
+    Climates(const Site& site, Environment& environment)
+        : _areas(site.setting.areas), _legs(site.route.legs), _environment(environment) {
         for (Area& area : _areas) area.climate = site.setting.ClimateOf(area);
         for (Route::Leg& leg : _legs) leg.area = &_areas[leg.area - site.setting.areas.data()];
     }
@@ -78,15 +80,22 @@ private:
         const Route::Blend blend = BlendAt(_legs, camera->Owner().Position().x, ChangeWidth);
         const Climate &from = *blend.from->climate, &to = *blend.to->climate;
         _environment->_atmosphere = Mixed(from.air, to.air, blend.share);
+
+        // The map's own features dim the sun too, so it is left alone for as long as the climate holds.
+        const Sunlight wanted{Lerp(from.sun.direction, to.sun.direction, blend.share),
+                              Lerp(from.sun.color, to.sun.color, blend.share),
+                              Lerp(from.sun.intensity, to.sun.intensity, blend.share)};
+        if (std::exchange(_sunlight, wanted) == wanted) return;
         Light& sun = *_environment->_sun;
-        sun._color = Lerp(from.sun.color, to.sun.color, blend.share);
-        sun._intensity = Lerp(from.sun.intensity, to.sun.intensity, blend.share);
-        sun.Owner().SetRotation(LookRotation(Lerp(from.sun.direction, to.sun.direction, blend.share)));
+        sun._color = wanted.color;
+        sun._intensity = wanted.intensity;
+        sun.Owner().SetRotation(LookRotation(wanted.direction));
     }
 
     std::vector<Area> _areas;  ///< each with its climate
     std::vector<Route::Leg> _legs;
     Ref<Environment> _environment;
+    Sunlight _sunlight;  ///< as last set
 };
 
 }  // namespace
