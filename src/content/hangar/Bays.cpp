@@ -179,8 +179,8 @@ void Armory(Mesh& mesh) {
     Sheet(mesh, {1.72f, 2.05f, -0.19f}, {1.5f, 2.05f}, {Rgb(0x3679a8), 0, 1})
         .Gradient(White.Shaded(0.6f), White)
         .MirrorX();
-    Sheet(mesh, {0, 2.05f, -0.19f}, {1.74f, 2.05f}, Display).Gradient(White.Shaded(1.5f), White.Shaded(0.7f));
-    Emblem(mesh, {0, 2.55f, -0.2f}, 0.36f, CyanLight.Shaded(0.45f));
+    Sheet(mesh, {0, 2.05f, -0.19f}, {1.74f, 2.05f}, Display).Gradient(White.Shaded(0.9f), White.Shaded(0.4f));
+    Emblem(mesh, {0, 1.85f, -0.2f}, 0.7f, Display.Shaded(1.1f));
     Block(mesh, {0, 0, -0.35f}, {5.2f, 0.9f, 0.7f}, Slate, 0.02f);
     Sheet(mesh, {-2.08f, 0.47f, -0.71f}, {0.94f, 0.62f}, Iron.Shaded(1.4f)).Repeat(5, {1.04f, 0, 0});
 
@@ -231,7 +231,7 @@ void Wardrobe(Mesh& mesh) {
                 .profile = {{0.9f, 0}, {0.9f, 0.06f}, {0.76f, PlinthTop.y - 0.02f}},
                 .material = Iron.Shaded(1.3f),
                 .sides = 32});
-    mesh.Lathe({.at = foot, .profile = {{0.66f, 0}, {0.66f, PlinthTop.y}}, .material = Rgb(0x7f8ea6), .sides = 32});
+    mesh.Lathe({.at = foot, .profile = {{0.66f, 0}, {0.66f, PlinthTop.y}}, .material = Rgb(0x66758f), .sides = 32});
     mesh.Torus({.at = PlinthTop - AxisY * 0.02f,
                 .axis = AxisY,
                 .radius = 0.7f,

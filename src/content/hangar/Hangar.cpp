@@ -34,12 +34,12 @@ constexpr Atmosphere Air{.zenith = Rgb(0x6f9bd0),
                          .horizon = Rgb(0x14274a),
                          .skyFill = Rgb(0xa9bbdc),
                          .groundBounce = Rgb(0x74809c),
-                         .fogStart = 5,
+                         .fogStart = 7,
                          .fogEnd = 48,
                          .clouds = 0,
                          .sunSize = 0};
 /// Stands in for the lamps in the dome, which therefore casts no shadow.
-constexpr Sunlight KeyLight{.direction = {0.22f, -0.85f, 0.48f}, .color = Rgb(0xfff0dc), .shadowRange = 6};
+constexpr Sunlight KeyLight{.direction = {0.14f, -0.94f, 0.3f}, .color = Rgb(0xfff0dc), .intensity = 0.85f, .shadowRange = 4};
 
 Object& AddFixture(Object& parent, const Fixture& fixture, bool shaded, const Material& material = {}) {
     const MeshPtr mesh = Resources<const Mesh>::Share(std::string("Hangar/") + fixture.name, [=] {
@@ -83,12 +83,15 @@ Object& AddSpot(Object& station, std::string name, Vec3 eye, Vec3 target) {
 
 KQ::BasecampCameraManager& AddCameras(Object& turntable, Object& bench, Object& riderStand) {
     constexpr Vec3 BikeMiddle{0, 0.58f, 0};
-    Object& eye = AddSpot(turntable, "Camera", {1.2f, 1.15f, -2.75f}, BikeMiddle);
+    Object& eye = AddSpot(turntable, "Camera", {1.1f, 1.3f, -2.65f}, BikeMiddle);
     Camera& camera = eye.Add<Camera>();
     camera._fieldOfView = KQ::BasecampWeaponsManager::NormalField;
     camera._nearClip = 0.2f;
     camera._farClip = 60;
     camera._focusDistance = 3;
+
+    // Whatever side of an item is looked at is the lit one.
+    AddLight(eye.CreateChild("Fill", {-0.7f, 0.7f, 0.2f}), {.color = Rgb(0xfff0dc), .intensity = 0.95f, .range = 6.5f});
 
     auto& orbit = eye.Add<KQ::CameraOrbit>();
     orbit.target = turntable.CreateChild("OrbitTarget", BikeMiddle);
@@ -106,7 +109,7 @@ KQ::BasecampCameraManager& AddCameras(Object& turntable, Object& bench, Object& 
     cameras._spotBike = AddSpot(turntable, "MapSpot", {2.4f, 1.7f, -4.6f}, {0, 1, 0});
     cameras._spotSkill = AddSpot(turntable, "SkillSpot", {-3, 1.8f, 5}, {-6, 2, 10.4f});
     cameras._spotEquipment = AddSpot(bench, "BenchSpot", {0, 0.72f, -1.9f}, {0, WeaponHeight - 0.04f, 0});
-    cameras._spotCloth = AddSpot(riderStand, "RiderSpot", {0, 1.15f, -2.85f}, {0, 0.86f, 0});
+    cameras._spotCloth = AddSpot(riderStand, "RiderSpot", {0, 1.2f, -2.9f}, {0, 0.8f, 0});
     return cameras;
 }
 
@@ -126,9 +129,7 @@ Hangar AddHangar() {
     Object& riderStand = hall.FindChild("Wardrobe")->CreateChild("RiderStand", hangar::PlinthTop);
 
     Light& benchLight = AddLight(bench.CreateChild("Lamp", {0.3f, 1.1f, -1.1f}),
-                                 {.color = KQ::BasecampWeaponsManager::NormalLight, .intensity = 2.4f, .range = 3.6f});
-    AddLight(riderStand.CreateChild("Lamp", {0.8f, 1.9f, -1.6f}),
-             {.color = Rgb(0xffe6c8), .intensity = 1.1f, .range = 4.2f});
+                                 {.color = KQ::BasecampWeaponsManager::NormalLight, .intensity = 1.5f, .range = 3.6f});
     return {AddCameras(turntable, bench, riderStand), turntable, bench, riderStand, benchLight};
 }
 

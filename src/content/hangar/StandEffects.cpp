@@ -31,7 +31,7 @@ Object& AddCircle(Object& turntable, std::string name, Color color) {
     MeshBuilder mesh;
     mesh.Torus({.axis = AxisY,
                 .radius = 1.5f,
-                .thickness = 0.05f,
+                .thickness = 0.035f,
                 .width = 0.012f,
                 .arc = {3, 57},
                 .material = {color, 0, 1},
@@ -43,21 +43,21 @@ Object& AddCircle(Object& turntable, std::string name, Color color) {
 
 /// A case of light round a vehicle that is not the player's yet.
 Object& AddContainer(Object& turntable) {
-    constexpr Vec3 Corner{1.38f, 1.5f, 0.72f};
+    constexpr Vec3 Corner{1.3f, 1.42f, 0.66f};
     constexpr float Arm = 0.3f;
     const Surface line{Red, 0, 1};
     MeshBuilder mesh;
     for (const float y : {0.02f, Corner.y}) {
         const Vec3 at{Corner.x, y, Corner.z};
         for (const Vec3 way : {-AxisX, -AxisZ, y < 1 ? AxisY : -AxisY}) {
-            mesh.Beam({.from = at, .to = at + way * Arm, .size = {0.025f, 0.025f}, .material = line});
+            mesh.Beam({.from = at, .to = at + way * Arm, .size = {0.014f, 0.014f}, .material = line});
         }
     }
     mesh.All().MirrorX().MirrorZ();
     Object& container = AddProp(turntable, "Container", mesh);
 
     MeshBuilder panes;
-    panes.Box({.at = {0, Corner.y / 2, 0}, .size = Corner * Vec3(2, 1, 2), .material = Red.WithAlpha(0.16f)})
+    panes.Box({.at = {0, Corner.y / 2, 0}, .size = Corner * Vec3(2, 1, 2), .material = Red.WithAlpha(0.12f)})
         .Remove([](Vec3, Vec3 normal) { return std::abs(normal.y) > 0.5f; })
         .Gradient(White, White.WithAlpha(0.1f))
         .TwoSided();

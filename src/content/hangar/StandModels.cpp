@@ -47,7 +47,7 @@ KQ::BikeUpgradeAnimation& AddBadge(Object& spot, const std::string& part) {
     root.Add<WorldCanvas>()._metresPerUnit = 0.0016f;  // as large as on the screen's own canvas
     auto& badge = root.Add<KQ::BikeUpgradeAnimation>();
 
-    Object& ring = Icon(root, {.size = Vec2(150), .icon = "ring-thin", .color = Cyan}).Owner();
+    Object& ring = Icon(root, {.size = Vec2(150), .icon = "ring-thin", .color = Cyan.WithAlpha(0.8f)}).Owner();
     Object& pole =
         Picture(root, {.anchor = Centre.WithPivot(0.5f, 0), .at = {0, 72}, .size = {2, 48}, .color = Cyan}).Owner();
     Object& flag = Panel(root, {.at = {0, 156}, .size = {168, 72}});
@@ -86,7 +86,7 @@ void BuildWeapon(Object& root, const std::string& id) {
     const WeaponLook look = DressWeapon(id, model);
     // Small weapons are enlarged more than big ones, yet stay the smaller.
     const float length = look.bounds.max.x - look.bounds.min.x;
-    pivot.SetLocalScale(Vec3((0.62f + 0.55f * length) / length));
+    pivot.SetLocalScale(Vec3((0.48f + 0.62f * length) / length));
     model.SetLocalPosition(-look.bounds.Center());
 
     auto& accessories = root.Add<KQ::BasecampWeaponAccessories>();

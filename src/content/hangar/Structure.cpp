@@ -23,6 +23,12 @@ Color FloorLight(Vec3 point) {
     return White.Shaded(0.5f + 0.62f * std::exp(-distance * distance / 26) + 0.16f * InverseLerp(8, 11, distance));
 }
 
+/// Vehicles all stand the same way, so the shade that seats them on the turntable is painted on too.
+Color ShadeUnderVehicle(Vec3 point) {
+    const Vec2 away{std::max(std::abs(point.x) - 0.8f, 0.f) / 0.35f, point.z / 0.3f};
+    return White.Shaded(1 - 0.55f * std::exp(-glm::dot(away, away)));
+}
+
 void Wall(Mesh& mesh) {
     const auto point = [](float u, float v) { return Vec3((u - 0.5f) * BayWidth, v * WallHeight, 0); };
     // Washed by the lamp under the gallery.
@@ -137,13 +143,14 @@ void Turntable(Mesh& mesh) {
     mesh.Lathe({.profile = {{2.05f, 0}, {2.05f, 0.05f}, {1.85f, Top - 0.02f}, {1.72f, Top - 0.02f}},
                 .material = Iron.Shaded(1.3f),
                 .sides = 48});
-    mesh.Lathe({.profile = {{1.72f, 0}, {1.72f, Top - 0.015f}, {1.7f, Top}}, .material = Rgb(0x7f8ea6), .sides = 48});
+    mesh.Lathe({.profile = {{1.72f, 0}, {1.72f, Top - 0.015f}, {1.7f, Top - 0.005f}}, .material = Slate, .sides = 48});
+    FloorRing(mesh, {0, 1.7f}, Top, Rgb(0x66758f), 48, {0, 360}, 12).Tint(ShadeUnderVehicle);
     FloorRing(mesh, {1.74f, 1.79f}, Top - 0.016f, CyanLight);
     FloorRing(mesh, {2.05f, 2.5f}, 0.008f, CyanLight).Tint([](Vec3 at) {
         return Lerp(White.Shaded(0.5f), Color{0.45f, 0.2f, 0.25f}, InverseLerp(2.05f, 2.5f, glm::length(at)));
     });
-    for (const float radius : {0.6f, 1.36f}) FloorRing(mesh, {radius, radius + 0.015f}, Top + 0.002f, Slate);
-    FloorRing(mesh, {0.6f, 1.36f}, Top + 0.002f, Slate, 1, {0, 0.8f}).RepeatAround(12, AxisY);
+    FloorRing(mesh, {1.36f, 1.375f}, Top + 0.002f, Slate);
+    FloorRing(mesh, {1.58f, 1.68f}, Top + 0.002f, Slate, 1, {0, 0.8f}).RepeatAround(60, AxisY);
 }
 
 void Shell(Mesh& mesh) {

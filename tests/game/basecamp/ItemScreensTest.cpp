@@ -71,7 +71,7 @@ TEST_F(ItemScreens, EveryPurchaseTakesItsColumnsPriceOrOpensTheShop) {
         {"c", {"Weapons", "weapon_pistol_2"}, "BuyWeapon", {89, "gem"}, weapon},
         {"b", toSuit, "BuySuit", {120, "coin"}, suit},  // priced in videos
         {"c", toSuit, "BuySuit", {50, "gem"}, suit},
-        {"a", {"engine"}, "BuyUpgrade", {17, "coin"}, engineLevel},
+        {"a", {"engine"}, "BuyUpgrade", {9, "coin"}, engineLevel},
         {"a", {"Weapons", "wu_scope"}, "BuyUpgrade", {15, "coin"}, scopeLevel},
     };
     for (const auto& [column, way, button, price, isBought] : purchases) {

@@ -55,7 +55,7 @@ private:
         _player.Tap("LaunchWarning/Back");
         Visit("BikeInfo", "garage-class");
         _player.Tap("BikeDetail/Close");
-        Visit("SuspensionSetting", "garage-suspension");
+        Visit("SuspensionSetting", "garage-springs");
         _player.Tap("Suspension/Close");
         Visit("bike_7_enduro", "garage-for-sale");
         Visit("BuyBike", "garage-bought", 0.6f);

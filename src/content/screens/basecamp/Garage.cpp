@@ -14,10 +14,10 @@ namespace {
 using Garage = KQ::BasecampBikesManager;
 
 void AddPaintPanel(Garage& garage, const ItemScreenParts& screen) {
-    garage._paintColorStatusTf = Text(
-        screen.heading,
-        {.name = "PaintStatus", .anchor = BottomEdge, .size = {0, 22}, .style = Small, .color = Gold, .shadow = true});
-    garage._paintColorStatusTf->_wraps = false;
+    // Outside the panel, since a paint that is only tried stays on the bike after the panel is closed.
+    Object& tag = Panel(*garage._dataPanel, {.name = "PaintStatus", .anchor = BottomEdge.WithPivot(0.5f, 1), .at = {0, -Gap}, .size = {0, 48}, .look = PanelLook::Card});
+    Icon(tag, {.anchor = Left, .at = {Padding, 0}, .size = Vec2(28), .icon = "paint", .color = Muted});
+    garage._paintColorStatusTf = Text(tag, {.at = {24, 0}, .size = {-64, -4}, .style = Small, .align = Align::Left, .color = Gold});
 
     Object& strip = AddPartStrip(garage, screen.root, "PaintPanel");
     Object& sheet =
@@ -117,14 +117,14 @@ void AddGarage(KQ::Basecamp& camp, const Hangar& hangar, Object& popups) {
                                                  {.item = "Bike",
                                                   .stats = {{"speed", "ui_stat_speed"},
                                                             {"boost", "ui_stat_acceleration"},
-                                                            {"fuel", "ui_stat_fuel"},
+                                                            {"tank", "ui_stat_fuel"},
                                                             {"flip", "ui_stat_tilt"},
                                                             {"heart", "ui_stat_hp"}},
                                                   .station = hangar.turntable,
                                                   .itemHeight = 0.7f});
     std::vector<std::string> parts(KQ::BikeUpgradeParts.begin(), KQ::BikeUpgradeParts.end());
     parts.push_back(Garage::PaintCategory);
-    Object& menu = AddUpgrades(garage, screen, "Bike", parts, popups);
+    Object& menu = AddUpgrades(garage, screen, {.parts = parts, .statsPerPart = 3}, popups);
     FurnishTurntable(garage, hangar.turntable);
 
     engine::Button& go = Button(screen.strip,

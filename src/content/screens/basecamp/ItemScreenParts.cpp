@@ -17,42 +17,20 @@ constexpr float MassHeight = 56;
 
 /// Darkens the scene behind the title and the strip.
 void AddShades(Object& root) {
-    Fade(root, {.anchor = TopEdge, .at = {0, -TopBarHeight}, .size = {0, 128}, .from = Night.WithAlpha(0.7f)});
+    Fade(root, {.anchor = TopEdge, .at = {0, -TopBarHeight}, .size = {0, 150}, .from = Night.WithAlpha(0.8f)});
     Fade(root, {.anchor = BottomEdge, .size = {0, 190}, .from = Night.WithAlpha(0), .to = Night.WithAlpha(0.85f)});
 }
 
-Object& AddHeading(KQ::ItemScreen& manager, Object& root) {
+void AddHeading(KQ::ItemScreen& manager, Object& root) {
     // Centred over the item, and so as far from either edge as the wider of the two side panels makes it.
-    Object& heading = Group(
-        root,
-        {.name = "Heading", .anchor = TopEdge, .at = {0, -ContentTop}, .size = {-2 * (DataWidth + 2 * Padding), 72}});
-    manager._title =
-        Text(heading,
-             {.name = "Title", .anchor = TopEdge, .size = {0, 44}, .style = Figure, .fontSize = 32, .shadow = true});
-    manager._title->_wraps = false;
-    manager._title->_smallestScale = 0.4f;
-    Fade(heading, {.anchor = Top.WithPivot(1, 1),
-                   .at = {0, -46},
-                   .size = {160, 2},
-                   .from = Cyan.WithAlpha(0),
-                   .to = Cyan,
-                   .sideways = true});
-    Fade(heading, {.anchor = Top.WithPivot(0, 1),
-                   .at = {0, -46},
-                   .size = {160, 2},
-                   .from = Cyan,
-                   .to = Cyan.WithAlpha(0),
-                   .sideways = true});
+    Object& heading = Group(root, {.name = "Heading", .anchor = TopEdge, .at = {0, -TopBarHeight - Gap}, .size = {-2 * (DataWidth + 2 * Padding), 80}});
+    Picture(heading, {.anchor = Centre, .size = {720, 170}, .sprite = "glow", .color = Night.WithAlpha(0.85f), .scaling = Image::Scaling::Stretch});
+    manager._title = Text(heading, {.name = "Title", .style = Figure, .fontSize = 32, .shadow = true});
 
-    Object& lock = Panel(root, {.name = "Locked",
-                                .anchor = Bottom,
-                                .at = {0, StripHeight + 2 * Padding},
-                                .size = {64, 48},
-                                .look = PanelLook::Glass,
-                                .accent = Red});
-    Icon(lock, {.icon = "lock", .color = Red});
+    Object& lock = Panel(root, {.name = "Locked", .anchor = BottomRight, .at = MainButtonPlace + Vec2(0, StripHeight + Gap), .size = {MainButtonSize.x, 40}, .look = PanelLook::Glass, .accent = Red});
+    Icon(lock, {.anchor = Left, .at = {Padding, 0}, .size = Vec2(24), .icon = "lock", .color = Red});
+    Text(lock, {.size = {-2 * 48, 0}, .textKey = "ui_locked", .style = Tag});
     manager._lockedIcon = lock;
-    return heading;
 }
 
 void AddDataPanel(KQ::ItemScreen& manager, Object& root, const std::vector<Stat>& stats) {
@@ -92,6 +70,13 @@ void AddDataPanel(KQ::ItemScreen& manager, Object& root, const std::vector<Stat>
         mass,
         {.at = {20, 0}, .size = {-40, -Gap}, .style = Small, .fontSize = 16, .align = Align::Left, .color = Muted});
     manager._dataPanel = panel;
+}
+
+/// Lies under the main button, and shows when there is nothing left to buy.
+void AddDonePlate(Object& strip, std::string textKey) {
+    Object& plate = Panel(strip, {.name = "Done", .anchor = BottomRight, .at = MainButtonPlace, .size = MainButtonSize, .look = PanelLook::Card, .accent = Green});
+    Icon(plate, {.at = {0, Padding}, .size = Vec2(48), .icon = "check", .color = Green});
+    Text(plate, {.anchor = BottomEdge, .at = {0, 12}, .size = {-Margin, 32}, .textKey = std::move(textKey), .style = Heading, .color = Green});
 }
 
 /// The main button, with a word over a price. Returns the two labels.
@@ -153,6 +138,7 @@ Object& AddStrip(KQ::ItemScreen& manager, Object& root, const std::string& item)
     Panel(shelf, {.anchor = Fill, .size = between, .look = PanelLook::Well});
     manager._holderButtons = ScrollRow(shelf, {.name = item + "List", .size = between});
 
+    AddDonePlate(strip, "ui_equipped");
     const auto [word, price] = PriceButton(strip, "Buy" + item, "BUY", [screen] { screen->Buy(); });
     manager._buyButton = word.Owner().Parent();
     manager._buyButtonTf1 = word;
@@ -161,29 +147,20 @@ Object& AddStrip(KQ::ItemScreen& manager, Object& root, const std::string& item)
 }
 
 /// Its text has a light title and dark figures, so the sheet has a dark head and a light body.
-void AddUpgradePanel(KQ::UpgradeScreen& manager, Object& root) {
+void AddUpgradePanel(KQ::UpgradeScreen& manager, Object& root, int statLines) {
     Object& strip = AddPartStrip(manager, root, "UpgradePanel");
-    Object& sheet = Panel(strip, {.name = "Sheet",
-                                  .anchor = BottomRight,
-                                  .at = MainButtonPlace - Vec2(MainButtonSize.x + Padding, 0),
-                                  .size = {472, 160}});
-    Panel(sheet, {.anchor = BottomEdge, .at = {0, Gap}, .size = {-Padding, 100}, .look = PanelLook::Paper});
-    Label& text = Text(sheet, {.at = {0, -Gap / 2},
-                               .size = {-2 * Margin, -Padding},
-                               .fontSize = 23,
-                               .verticalAlign = VerticalAlign::Top,
-                               .color = Navy});
+    constexpr float Width = 472;
+    constexpr float Head = 52;
+    constexpr float Magnified = 1.25f;  // the text fixes its own sizes, which are small for this canvas
+    const float height = Head + 36 + 26 * statLines;
+    Object& sheet = Panel(strip, {.name = "Sheet", .anchor = BottomRight, .at = MainButtonPlace - Vec2(MainButtonSize.x + Padding, 0), .size = {Width, height}});
+    Panel(sheet, {.anchor = BottomEdge, .at = {0, Gap}, .size = {-Padding, height - Head - Gap}, .look = PanelLook::Paper});
+    Label& text = Text(sheet, {.anchor = Top, .at = {0, -12}, .size = Vec2(Width - 2 * Margin, height - Padding) / Magnified, .fontSize = 19, .verticalAlign = VerticalAlign::Top, .color = Navy});
+    text.Owner().SetLocalScale(Vec3(Magnified));
     manager._holderUpgradePanel = strip;
     manager._holderUpgradePanelTf = text;
 
-    // Seen once there is no level left to buy.
-    Object& complete = Panel(strip, {.name = "Complete",
-                                     .anchor = BottomRight,
-                                     .at = MainButtonPlace,
-                                     .size = MainButtonSize,
-                                     .look = PanelLook::Glass,
-                                     .accent = Green});
-    Icon(complete, {.size = Vec2(56), .icon = "check", .color = Green});
+    AddDonePlate(strip, "ui_maximum");
     const auto [word, price] =
         PriceButton(strip, "BuyUpgrade", "ui_upgrade", [screen = Ref(manager)] { screen->BuyUpgrade(); });
     manager._buyUpgradeButton = word.Owner().Parent();
@@ -250,18 +227,18 @@ ItemScreenParts AddItemScreen(KQ::ItemScreen& manager, Object& holder, const Ite
     Object& root = Group(holder, {.name = options.item + "Screen"});
     manager._mainUiScreen = root;
     AddShades(root);
-    Object& heading = AddHeading(manager, root);
+    AddHeading(manager, root);
     AddDataPanel(manager, root, options.stats);
     FurnishStation(manager, options.station, options.itemHeight);
-    return {root, heading, AddStrip(manager, root, options.item)};
+    return {options.item, root, AddStrip(manager, root, options.item)};
 }
 
-Object& AddUpgrades(KQ::UpgradeScreen& manager, const ItemScreenParts& screen, const std::string& item,
-                    const std::vector<std::string>& parts, Object& popups) {
+Object& AddUpgrades(KQ::UpgradeScreen& manager, const ItemScreenParts& screen, const UpgradeOptions& options, Object& popups) {
+    const std::vector<std::string>& parts = options.parts;
     const float rows = (parts.size() + 1) / 2;
     Object& menu = Column(
         screen.root, {.name = "UpgradeMenu", .anchor = TopLeft, .at = {Margin, -ContentTop}, .size = {TilesWidth, 0}});
-    Object& tiles = Grid(menu, {.name = item + "Parts",
+    Object& tiles = Grid(menu, {.name = screen.item + "Parts",
                                 .anchor = Top,
                                 .size = {TilesWidth, rows * (TileSize.y + Gap) - Gap},
                                 .cell = TileSize});
@@ -285,8 +262,8 @@ Object& AddUpgrades(KQ::UpgradeScreen& manager, const ItemScreenParts& screen, c
     manager._holderUpgradeMenu = menu;
     manager._holderUpgradeClipToHide = {screen.strip};
     screen.root.Add<KQ::ClosesPartWhenHidden>()._screen = manager;
-    AddUpgradePanel(manager, screen.root);
-    AddClassDetail(manager, item, popups);
+    AddUpgradePanel(manager, screen.root, options.statsPerPart);
+    AddClassDetail(manager, screen.item, popups);
     return menu;
 }
 

@@ -33,16 +33,20 @@ struct ItemScreenOptions {
 };
 
 struct ItemScreenParts {
+    std::string item;
     engine::Object& root;
-    engine::Object& heading;  ///< holds the title
     engine::Object& strip;    ///< the list and the button to buy
+};
+
+struct UpgradeOptions {
+    std::vector<std::string> parts;
+    int statsPerPart;
 };
 
 /// Builds and wires all that KQ::ItemScreen needs.
 ItemScreenParts AddItemScreen(KQ::ItemScreen& manager, engine::Object& holder, const ItemScreenOptions& options);
 /// Adds what KQ::UpgradeScreen needs beyond that. Returns the column that holds the parts' tiles.
-engine::Object& AddUpgrades(KQ::UpgradeScreen& manager, const ItemScreenParts& screen, const std::string& item,
-                            const std::vector<std::string>& parts, engine::Object& popups);
+engine::Object& AddUpgrades(KQ::UpgradeScreen& manager, const ItemScreenParts& screen, const UpgradeOptions& options, engine::Object& popups);
 
 /// A square button with an icon over a caption; `lift` raises both, to leave room below.
 engine::Object& Tile(engine::Object& parent, const std::string& name, const std::string& icon,

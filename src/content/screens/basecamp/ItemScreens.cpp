@@ -29,7 +29,7 @@ void AddArmory(KQ::Basecamp& camp, const Hangar& hangar, Object& popups) {
                                                             {"crosshair", "ui_stat_range"}},
                                                   .station = hangar.bench,
                                                   .itemHeight = WeaponHeight});
-    AddUpgrades(armory, screen, "Weapon", {KQ::WeaponUpgradeParts.begin(), KQ::WeaponUpgradeParts.end()}, popups);
+    AddUpgrades(armory, screen, {.parts = {KQ::WeaponUpgradeParts.begin(), KQ::WeaponUpgradeParts.end()}, .statsPerPart = 1}, popups);
     screen.root.SetActive(false);
 }
 
