@@ -216,8 +216,8 @@ void Wardrobe(Mesh& mesh) {
         .MirrorX();
     Case(mesh, {-1.8f, 2.2f, -0.3f}, {0.8f, 0.35f, 0.45f}, Olive);
     Case(mesh, {2, 2.2f, -0.3f}, {0.6f, 0.4f, 0.45f}, Hazard.Shaded(0.8f));
-    Block(mesh, {2, 0.4f, -1.3f}, {1.4f, 0.07f, 0.36f}, Rgb(0xc08d52)).MirrorX();
-    Block(mesh, {1.5f, 0, -1.3f}, {0.06f, 0.4f, 0.3f}, Iron).Repeat(2, {1, 0, 0}).MirrorX();
+    Block(mesh, {1.75f, 0.4f, -1.1f}, {1.1f, 0.07f, 0.36f}, Rgb(0xc08d52)).MirrorX();
+    Block(mesh, {1.35f, 0, -1.1f}, {0.06f, 0.4f, 0.3f}, Iron).Repeat(2, {0.8f, 0, 0}).MirrorX();
 
     const Outline arch{{-1.05f, 0}, {-1.05f, 2.8f}, {-0.6f, 3.25f}, {0.6f, 3.25f}, {1.05f, 2.8f}, {1.05f, 0}};
     mesh.Extrude({.at = {0, 0, -0.15f}, .outline = arch, .depth = 0.3f, .material = Iron});
@@ -228,8 +228,7 @@ void Wardrobe(Mesh& mesh) {
 
     const Vec3 foot = PlinthTop * Vec3(1, 0, 1);
     mesh.Lathe({.at = foot,
-                .profile = {{0.9f, 0}, {0.9f, 0.06f}, {0.76f, PlinthTop.y - 0.02f}},
-                .material = Iron.Shaded(1.3f),
+                .profile = {{0.9f, 0}, {0.9f, 0.06f}, {0.76f, PlinthTop.y - 0.02f}}, .material = Slate.Shaded(1.15f),
                 .sides = 32});
     mesh.Lathe({.at = foot, .profile = {{0.66f, 0}, {0.66f, PlinthTop.y}}, .material = Rgb(0x66758f), .sides = 32});
     mesh.Torus({.at = PlinthTop - AxisY * 0.02f,

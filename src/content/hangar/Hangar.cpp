@@ -8,6 +8,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Resources.h"
+#include "engine/ui/Canvas.h"
 #include "game/basecamp/BasecampCameraManager.h"
 #include "game/basecamp/BasecampWeaponsManager.h"
 #include "game/basecamp/CameraOrbit.h"
@@ -83,7 +84,9 @@ Object& AddSpot(Object& station, std::string name, Vec3 eye, Vec3 target) {
 
 KQ::BasecampCameraManager& AddCameras(Object& turntable, Object& bench, Object& riderStand) {
     constexpr Vec3 BikeMiddle{0, 0.58f, 0};
-    Object& eye = AddSpot(turntable, "Camera", {1.1f, 1.3f, -2.65f}, BikeMiddle);
+    // On a narrow screen it stands further back, so that the bike fits between the side panels.
+    const float back = glm::mix(1.3f, 1.f, InverseLerp(960, 1200, Canvas::Size().x));
+    Object& eye = AddSpot(turntable, "Camera", BikeMiddle + Vec3(1.1f, 0.72f, -2.65f) * back, BikeMiddle);
     Camera& camera = eye.Add<Camera>();
     camera._fieldOfView = KQ::BasecampWeaponsManager::NormalField;
     camera._nearClip = 0.2f;
@@ -109,7 +112,7 @@ KQ::BasecampCameraManager& AddCameras(Object& turntable, Object& bench, Object& 
     cameras._spotBike = AddSpot(turntable, "MapSpot", {2.4f, 1.7f, -4.6f}, {0, 1, 0});
     cameras._spotSkill = AddSpot(turntable, "SkillSpot", {-3, 1.8f, 5}, {-6, 2, 10.4f});
     cameras._spotEquipment = AddSpot(bench, "BenchSpot", {0, 0.72f, -1.9f}, {0, WeaponHeight - 0.04f, 0});
-    cameras._spotCloth = AddSpot(riderStand, "RiderSpot", {0, 1.2f, -2.9f}, {0, 0.8f, 0});
+    cameras._spotCloth = AddSpot(riderStand, "RiderSpot", {0, 1.25f, -3.1f}, {0, 0.92f, 0});
     return cameras;
 }
 

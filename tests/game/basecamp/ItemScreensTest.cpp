@@ -211,7 +211,7 @@ TEST_F(ItemScreens, TheHologramLastsUntilThePartIsClosedOrTheArmoryLeft) {
 
 TEST_F(ItemScreens, TheRidersLooksAreShownAndKept) {
     Arrive(1000);
-    Tap({"Outfit", "NextSuit", "BuySuit", "Gender", "SkinColor", "Helmet", "Helmet", "Backpack"});
+    Tap({"Outfit", "NextSuit", "BuySuit", "Gender", "SkinColor", "Helmet", "Backpack"});
     const auto outfits = FindOfType<BasecampSuitsManager>();
     EXPECT_EQ(State().GetCurrentSuitId(), "1b_civil_adventure_f");
     EXPECT_FLOAT_EQ(outfits->_barsCurrent[2]->_fillAmount, 1.05f * 1.25f / 10);

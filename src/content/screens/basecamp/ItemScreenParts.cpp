@@ -149,7 +149,7 @@ Object& AddStrip(KQ::ItemScreen& manager, Object& root, const std::string& item)
 /// Its text has a light title and dark figures, so the sheet has a dark head and a light body.
 void AddUpgradePanel(KQ::UpgradeScreen& manager, Object& root, int statLines) {
     Object& strip = AddPartStrip(manager, root, "UpgradePanel");
-    constexpr float Width = 472;
+    constexpr float Width = 456;
     constexpr float Head = 52;
     constexpr float Magnified = 1.25f;  // the text fixes its own sizes, which are small for this canvas
     const float height = Head + 36 + 26 * statLines;
