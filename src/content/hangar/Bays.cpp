@@ -228,7 +228,8 @@ void Wardrobe(Mesh& mesh) {
 
     const Vec3 foot = PlinthTop * Vec3(1, 0, 1);
     mesh.Lathe({.at = foot,
-                .profile = {{0.9f, 0}, {0.9f, 0.06f}, {0.76f, PlinthTop.y - 0.02f}}, .material = Slate.Shaded(1.15f),
+                .profile = {{0.9f, 0}, {0.9f, 0.06f}, {0.76f, PlinthTop.y - 0.02f}},
+                .material = Slate.Shaded(1.15f),
                 .sides = 32});
     mesh.Lathe({.at = foot, .profile = {{0.66f, 0}, {0.66f, PlinthTop.y}}, .material = Rgb(0x66758f), .sides = 32});
     mesh.Torus({.at = PlinthTop - AxisY * 0.02f,

@@ -40,7 +40,8 @@ constexpr Atmosphere Air{.zenith = Rgb(0x6f9bd0),
                          .clouds = 0,
                          .sunSize = 0};
 /// Stands in for the lamps in the dome, which therefore casts no shadow.
-constexpr Sunlight KeyLight{.direction = {0.14f, -0.94f, 0.3f}, .color = Rgb(0xfff0dc), .intensity = 0.85f, .shadowRange = 4};
+constexpr Sunlight KeyLight{
+    .direction = {0.14f, -0.94f, 0.3f}, .color = Rgb(0xfff0dc), .intensity = 0.85f, .shadowRange = 4};
 
 Object& AddFixture(Object& parent, const Fixture& fixture, bool shaded, const Material& material = {}) {
     const MeshPtr mesh = Resources<const Mesh>::Share(std::string("Hangar/") + fixture.name, [=] {

@@ -82,9 +82,9 @@ void BasecampSuitsManager::UpdateSuitAndUpgradesDatas() {
     const Suit& suit = catalogue.GetSuitDatas(SelectedId());
     const HelmetData& helmet = catalogue.GetHelmetsDatas(GameSession::Instance().GetHelmetStatus());
     _title->_text = Tr("title_" + SelectedId());
-    _barsCurrent.at(0)->_fillAmount = suit.m_speedMax / catalogue.GetMaxSpeedMax_suit();
-    _barsCurrent.at(1)->_fillAmount = suit.m_accel / catalogue.GetMaxAccel_suit();
-    _barsCurrent.at(2)->_fillAmount = suit.m_hpMax * helmet.m_additionalHp / catalogue.GetMaxHpMax_suit();
+    _barsCurrent.at(0)->_fillAmount = ComputeSuitSpeedMax(suit) / catalogue.GetMaxSpeedMax_suit();
+    _barsCurrent.at(1)->_fillAmount = ComputeSuitAccel(suit) / catalogue.GetMaxAccel_suit();
+    _barsCurrent.at(2)->_fillAmount = ComputeSuitHpMax(suit) * helmet.m_additionalHp / catalogue.GetMaxHpMax_suit();
 }
 
 void BasecampSuitsManager::PressBackFromUpgradeCategory() {

@@ -28,6 +28,11 @@ public:
     void HelmetOnOffChange();
     void ChangeBackpack();
 
+    // What the bars measure; suits have no upgrades
+    static float ComputeSuitSpeedMax(const Suit& suit) { return suit.m_speedMax; }
+    static float ComputeSuitAccel(const Suit& suit) { return suit.m_accel; }
+    static float ComputeSuitHpMax(const Suit& suit) { return suit.m_hpMax; }
+
 private:
     ItemCollection& Items() const override;
     std::vector<ListedItem> Catalogue() const override;

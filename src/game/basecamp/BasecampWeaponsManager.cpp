@@ -77,11 +77,13 @@ std::string BasecampWeaponsManager::ClassText() const {
 
 std::vector<float> BasecampWeaponsManager::BarValues(const std::vector<std::string>& upgrades) const {
     const GameDatas& catalogue = GameDatas::Instance();
-    const auto weapon = Raised<WeaponStats>(catalogue.GetWeaponDatas(SelectedId()),
-                                            SumOf<WeaponStats>(upgrades, catalogue.GetWeaponUpgradeList()));
-    return {weapon.m_fireRate / catalogue.GetMaxFireRate(), weapon.m_maxAmmo / catalogue.GetMaxMaxAmmo(),
-            weapon.m_reloadTime / catalogue.GetMaxReloadTime(), weapon.m_damage / catalogue.GetMaxDamage(),
-            weapon.m_range / catalogue.GetMaxRange()};
+    const Weapon& weapon = catalogue.GetWeaponDatas(SelectedId());
+    const auto percentages = SumOf<WeaponStats>(upgrades, catalogue.GetWeaponUpgradeList());
+    return {ComputeWeaponFireRate(weapon, percentages) / catalogue.GetMaxFireRate(),
+            ComputeWeaponMaxAmmo(weapon, percentages) / catalogue.GetMaxMaxAmmo(),
+            ComputeWeaponReloadTime(weapon, percentages) / catalogue.GetMaxReloadTime(),
+            ComputeWeaponDamage(weapon, percentages) / catalogue.GetMaxDamage(),
+            ComputeWeaponRange(weapon, percentages) / catalogue.GetMaxRange()};
 }
 
 // The parts

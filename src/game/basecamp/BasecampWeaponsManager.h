@@ -28,6 +28,23 @@ public:
     void BuyWeaponUpgrade() { BuyUpgrade(); }
     void PressWeaponUpgradeCategory(const std::string& category) { PressUpgradeCategory(category); }
 
+    // What the bars measure, of a weapon with upgrades of these percentages
+    static float ComputeWeaponFireRate(const WeaponStats& weapon, const WeaponStats& percentages) {
+        return Raised(weapon, percentages).m_fireRate;
+    }
+    static float ComputeWeaponMaxAmmo(const WeaponStats& weapon, const WeaponStats& percentages) {
+        return Raised(weapon, percentages).m_maxAmmo;
+    }
+    static float ComputeWeaponReloadTime(const WeaponStats& weapon, const WeaponStats& percentages) {
+        return Raised(weapon, percentages).m_reloadTime;
+    }
+    static float ComputeWeaponDamage(const WeaponStats& weapon, const WeaponStats& percentages) {
+        return Raised(weapon, percentages).m_damage;
+    }
+    static float ComputeWeaponRange(const WeaponStats& weapon, const WeaponStats& percentages) {
+        return Raised(weapon, percentages).m_range;
+    }
+
 private:
     ItemCollection& Items() const override;
     std::vector<ListedItem> Catalogue() const override;

@@ -150,7 +150,8 @@ TEST_F(ItemScreens, UpgradesSuspensionAndKeptPaintReachTheMission) {
     Hands().Wait(1);
 
     const Bike& ridden = CurrentBikeDatas::Instance().GetCurrentBikeDatas();
-    const float speedBonus = Catalogue().GetBikeUpgrade("upgrade_bike_1_cross_engine_5").m_speedMax + 1.05f;  // the suit
+    const float speedBonus =
+        Catalogue().GetBikeUpgrade("upgrade_bike_1_cross_engine_5").m_speedMax + 1.05f;  // the suit
     const float damageBonus = Catalogue().GetWeaponUpgrade("upgrade_weapon_pistol_1_wu_bulletType_1").m_damage;
     EXPECT_FLOAT_EQ(ridden.m_speedMax, bike.m_speedMax * (1 + speedBonus / 100));
     EXPECT_FLOAT_EQ(ridden.m_suspension_front_spring, bike.m_suspension_front_spring * 1.2f);

@@ -3,6 +3,7 @@
 #include "playtest/Commands.h"
 #include "playtest/Session.h"
 #include "playtest/commands/TourBasecamp.h"
+#include "playtest/commands/TourItems.h"
 #include "playtest/commands/TourMission.h"
 
 namespace playtest {
@@ -29,7 +30,7 @@ bool TourStart(Session& session) {
 
 bool Tour(const Options& options, const Arguments& /*arguments*/) {
     bool clean = true;
-    for (const auto leg : {TourStart, TourFirstVisit, TourVeteran, TourMission, TourEmptyTank}) {
+    for (const auto leg : {TourStart, TourFirstVisit, TourVeteran, TourItems, TourMission, TourEmptyTank}) {
         Session session(options);
         clean &= leg(session);
     }

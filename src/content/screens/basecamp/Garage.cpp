@@ -15,9 +15,14 @@ using Garage = KQ::BasecampBikesManager;
 
 void AddPaintPanel(Garage& garage, const ItemScreenParts& screen) {
     // Outside the panel, since a paint that is only tried stays on the bike after the panel is closed.
-    Object& tag = Panel(*garage._dataPanel, {.name = "PaintStatus", .anchor = BottomEdge.WithPivot(0.5f, 1), .at = {0, -Gap}, .size = {0, 48}, .look = PanelLook::Card});
+    Object& tag = Panel(*garage._dataPanel, {.name = "PaintStatus",
+                                             .anchor = BottomEdge.WithPivot(0.5f, 1),
+                                             .at = {0, -Gap},
+                                             .size = {0, 48},
+                                             .look = PanelLook::Card});
     Icon(tag, {.anchor = Left, .at = {Padding, 0}, .size = Vec2(28), .icon = "paint", .color = Muted});
-    garage._paintColorStatusTf = Text(tag, {.at = {24, 0}, .size = {-64, -4}, .style = Small, .align = Align::Left, .color = Gold});
+    garage._paintColorStatusTf =
+        Text(tag, {.at = {24, 0}, .size = {-64, -4}, .style = Small, .align = Align::Left, .color = Gold});
 
     Object& strip = AddPartStrip(garage, screen.root, "PaintPanel");
     Object& sheet =

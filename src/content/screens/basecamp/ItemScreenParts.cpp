@@ -23,11 +23,23 @@ void AddShades(Object& root) {
 
 void AddHeading(KQ::ItemScreen& manager, Object& root) {
     // Centred over the item, and so as far from either edge as the wider of the two side panels makes it.
-    Object& heading = Group(root, {.name = "Heading", .anchor = TopEdge, .at = {0, -TopBarHeight - Gap}, .size = {-2 * (DataWidth + 2 * Padding), 80}});
-    Picture(heading, {.anchor = Centre, .size = {720, 170}, .sprite = "glow", .color = Night.WithAlpha(0.85f), .scaling = Image::Scaling::Stretch});
+    Object& heading = Group(root, {.name = "Heading",
+                                   .anchor = TopEdge,
+                                   .at = {0, -TopBarHeight - Gap},
+                                   .size = {-2 * (DataWidth + 2 * Padding), 80}});
+    Picture(heading, {.anchor = Centre,
+                      .size = {720, 170},
+                      .sprite = "glow",
+                      .color = Night.WithAlpha(0.85f),
+                      .scaling = Image::Scaling::Stretch});
     manager._title = Text(heading, {.name = "Title", .style = Figure, .fontSize = 32, .shadow = true});
 
-    Object& lock = Panel(root, {.name = "Locked", .anchor = BottomRight, .at = MainButtonPlace + Vec2(0, StripHeight + Gap), .size = {MainButtonSize.x, 40}, .look = PanelLook::Glass, .accent = Red});
+    Object& lock = Panel(root, {.name = "Locked",
+                                .anchor = BottomRight,
+                                .at = MainButtonPlace + Vec2(0, StripHeight + Gap),
+                                .size = {MainButtonSize.x, 40},
+                                .look = PanelLook::Glass,
+                                .accent = Red});
     Icon(lock, {.anchor = Left, .at = {Padding, 0}, .size = Vec2(24), .icon = "lock", .color = Red});
     Text(lock, {.size = {-2 * 48, 0}, .textKey = "ui_locked", .style = Tag});
     manager._lockedIcon = lock;
@@ -74,9 +86,19 @@ void AddDataPanel(KQ::ItemScreen& manager, Object& root, const std::vector<Stat>
 
 /// Lies under the main button, and shows when there is nothing left to buy.
 void AddDonePlate(Object& strip, std::string textKey) {
-    Object& plate = Panel(strip, {.name = "Done", .anchor = BottomRight, .at = MainButtonPlace, .size = MainButtonSize, .look = PanelLook::Card, .accent = Green});
+    Object& plate = Panel(strip, {.name = "Done",
+                                  .anchor = BottomRight,
+                                  .at = MainButtonPlace,
+                                  .size = MainButtonSize,
+                                  .look = PanelLook::Card,
+                                  .accent = Green});
     Icon(plate, {.at = {0, Padding}, .size = Vec2(48), .icon = "check", .color = Green});
-    Text(plate, {.anchor = BottomEdge, .at = {0, 12}, .size = {-Margin, 32}, .textKey = std::move(textKey), .style = Heading, .color = Green});
+    Text(plate, {.anchor = BottomEdge,
+                 .at = {0, 12},
+                 .size = {-Margin, 32},
+                 .textKey = std::move(textKey),
+                 .style = Heading,
+                 .color = Green});
 }
 
 /// The main button, with a word over a price. Returns the two labels.
@@ -153,9 +175,18 @@ void AddUpgradePanel(KQ::UpgradeScreen& manager, Object& root, int statLines) {
     constexpr float Head = 52;
     constexpr float Magnified = 1.25f;  // the text fixes its own sizes, which are small for this canvas
     const float height = Head + 36 + 26 * statLines;
-    Object& sheet = Panel(strip, {.name = "Sheet", .anchor = BottomRight, .at = MainButtonPlace - Vec2(MainButtonSize.x + Padding, 0), .size = {Width, height}});
-    Panel(sheet, {.anchor = BottomEdge, .at = {0, Gap}, .size = {-Padding, height - Head - Gap}, .look = PanelLook::Paper});
-    Label& text = Text(sheet, {.anchor = Top, .at = {0, -12}, .size = Vec2(Width - 2 * Margin, height - Padding) / Magnified, .fontSize = 19, .verticalAlign = VerticalAlign::Top, .color = Navy});
+    Object& sheet = Panel(strip, {.name = "Sheet",
+                                  .anchor = BottomRight,
+                                  .at = MainButtonPlace - Vec2(MainButtonSize.x + Padding, 0),
+                                  .size = {Width, height}});
+    Panel(sheet,
+          {.anchor = BottomEdge, .at = {0, Gap}, .size = {-Padding, height - Head - Gap}, .look = PanelLook::Paper});
+    Label& text = Text(sheet, {.anchor = Top,
+                               .at = {0, -12},
+                               .size = Vec2(Width - 2 * Margin, height - Padding) / Magnified,
+                               .fontSize = 19,
+                               .verticalAlign = VerticalAlign::Top,
+                               .color = Navy});
     text.Owner().SetLocalScale(Vec3(Magnified));
     manager._holderUpgradePanel = strip;
     manager._holderUpgradePanelTf = text;
@@ -233,7 +264,8 @@ ItemScreenParts AddItemScreen(KQ::ItemScreen& manager, Object& holder, const Ite
     return {options.item, root, AddStrip(manager, root, options.item)};
 }
 
-Object& AddUpgrades(KQ::UpgradeScreen& manager, const ItemScreenParts& screen, const UpgradeOptions& options, Object& popups) {
+Object& AddUpgrades(KQ::UpgradeScreen& manager, const ItemScreenParts& screen, const UpgradeOptions& options,
+                    Object& popups) {
     const std::vector<std::string>& parts = options.parts;
     const float rows = (parts.size() + 1) / 2;
     Object& menu = Column(

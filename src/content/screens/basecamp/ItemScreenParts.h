@@ -35,7 +35,7 @@ struct ItemScreenOptions {
 struct ItemScreenParts {
     std::string item;
     engine::Object& root;
-    engine::Object& strip;    ///< the list and the button to buy
+    engine::Object& strip;  ///< the list and the button to buy
 };
 
 struct UpgradeOptions {
@@ -46,7 +46,8 @@ struct UpgradeOptions {
 /// Builds and wires all that KQ::ItemScreen needs.
 ItemScreenParts AddItemScreen(KQ::ItemScreen& manager, engine::Object& holder, const ItemScreenOptions& options);
 /// Adds what KQ::UpgradeScreen needs beyond that. Returns the column that holds the parts' tiles.
-engine::Object& AddUpgrades(KQ::UpgradeScreen& manager, const ItemScreenParts& screen, const UpgradeOptions& options, engine::Object& popups);
+engine::Object& AddUpgrades(KQ::UpgradeScreen& manager, const ItemScreenParts& screen, const UpgradeOptions& options,
+                            engine::Object& popups);
 
 /// A square button with an icon over a caption; `lift` raises both, to leave room below.
 engine::Object& Tile(engine::Object& parent, const std::string& name, const std::string& icon,

@@ -29,7 +29,8 @@ void AddArmory(KQ::Basecamp& camp, const Hangar& hangar, Object& popups) {
                                                             {"crosshair", "ui_stat_range"}},
                                                   .station = hangar.bench,
                                                   .itemHeight = WeaponHeight});
-    AddUpgrades(armory, screen, {.parts = {KQ::WeaponUpgradeParts.begin(), KQ::WeaponUpgradeParts.end()}, .statsPerPart = 1}, popups);
+    AddUpgrades(armory, screen,
+                {.parts = {KQ::WeaponUpgradeParts.begin(), KQ::WeaponUpgradeParts.end()}, .statsPerPart = 1}, popups);
     screen.root.SetActive(false);
 }
 
