@@ -141,7 +141,7 @@ TEST_F(ItemScreens, UpgradesSuspensionAndKeptPaintReachTheMission) {
 
     Tap({"paint", "Paint1", "Paint2"});  // the first is kept, the second only tried
     EXPECT_TRUE(Wears<BikeOnBaseCamp>(2) && SeesText("color_temp"));
-    Tap({"Back", "NextBike", "PreviousBike"});
+    Tap({"ClosePart", "NextBike", "PreviousBike"});
     EXPECT_TRUE(Wears<BikeOnBaseCamp>(1) && !SeesText("color_temp"));
 
     Tap({"SuspensionSetting", "Setting4", "Suspension/Close", "Weapons", "wu_bulletType", "BuyUpgrade"});
@@ -184,7 +184,7 @@ TEST_F(ItemScreens, TheOrbitFollowsTheFingerAndIsTakenUpAgainAfterAPart) {
     EXPECT_FALSE(FindOfType<BikeUpgradeAnimation>());
 
     // Leaving during the flight back must not hand the camera to the orbit.
-    Tap({"wheel", "Back", "Weapons"});
+    Tap({"wheel", "ClosePart", "Weapons"});
     Hands().Wait(2);
     EXPECT_LT(glm::distance(Eye().Position(), FindByName("BenchSpot")->Position()), 0.01f);
 }
@@ -196,7 +196,7 @@ TEST_F(ItemScreens, TheHologramLastsUntilThePartIsClosedOrTheArmoryLeft) {
     const Ref<MeshRenderer> magazine = weapon->_redParts.at("wu_mag").at(0);
     const MaterialPtr metal = magazine->GetMaterial();
 
-    for (const char* wayOut : {"Back", "Outfit"}) {
+    for (const char* wayOut : {"ClosePart", "Outfit"}) {
         Tap({"wu_mag", "BuyUpgrade"});
         EXPECT_EQ(magazine->GetMaterial(), Resources<Material>::Load("Materials/HologramRed"));
         Tap({"wu_scope"});

@@ -235,7 +235,7 @@ Object& Tile(Object& parent, const std::string& name, const std::string& icon, c
 Object& AddPartStrip(KQ::UpgradeScreen& manager, Object& root, std::string name) {
     Object& strip = Group(root, {.name = std::move(name)});
     Button(strip,
-           {.name = "Back",
+           {.name = "ClosePart",
             .anchor = BottomLeft,
             .at = {Margin, Padding},
             .size = {TilesWidth, TouchSize},
