@@ -13,7 +13,6 @@ namespace test {
 struct ContactLog : engine::Component {
     std::vector<std::string> lines;
     std::function<void()> onEnter;
-    int touchingSteps = 0;
     engine::Vec3 lastPoint{0};
     engine::Vec3 lastNormal{0};
 
@@ -27,7 +26,6 @@ struct ContactLog : engine::Component {
         lastPoint = collision.point;
         lastNormal = collision.normal;
     }
-    void OnCollisionStay(const engine::Collision&) override { ++touchingSteps; }
     void OnCollisionExit(const engine::Collision& collision) override {
         lines.push_back("part " + collision.other.Owner().Name());
     }

@@ -96,18 +96,19 @@ void ContactEvents::Forget(const Shape& shape) {
 }
 
 void ContactEvents::Deliver() {
-    // By key, because a receiver may switch colliders off and so remove any entry.
     for (auto next = _touches.begin(); next != _touches.end();) {
-        const auto key = next->first;
-        const Touch touch = next->second;
-        const bool isWhole = touch.shapes[0] && touch.shapes[1];
-        if (touch.isSeen && isWhole) {
-            next->second.isNew = next->second.isSeen = false;
-            Tell(touch, touch.isNew ? Stage::Enter : Stage::Stay);
-        } else {
-            _touches.erase(next);
-            if (!touch.isNew) Tell(touch, Stage::Exit);
+        Touch& touch = next->second;
+        const bool goesOn = std::exchange(touch.isSeen, false) && touch.shapes[0] && touch.shapes[1];
+        const bool isNew = std::exchange(touch.isNew, false);
+        if (goesOn && !isNew) {
+            ++next;
+            continue;
         }
+
+        // From copies, because a receiver may switch colliders off and so remove any entry.
+        const auto [key, told] = *next;
+        if (!goesOn) _touches.erase(next);
+        if (goesOn == isNew) Tell(told, goesOn ? Stage::Enter : Stage::Exit);
         next = _touches.upper_bound(key);
     }
 }
@@ -125,9 +126,8 @@ void ContactEvents::Tell(const Touch& touch, Stage stage) {
 }
 
 void ContactEvents::Tell(Object& receiver, const Collision& collision, bool isTrigger, Stage stage) {
-    constexpr std::array TriggerHooks{&Component::OnTriggerEnter, &Component::OnTriggerStay, &Component::OnTriggerExit};
-    constexpr std::array CollisionHooks{&Component::OnCollisionEnter, &Component::OnCollisionStay,
-                                        &Component::OnCollisionExit};
+    constexpr std::array TriggerHooks{&Component::OnTriggerEnter, &Component::OnTriggerExit};
+    constexpr std::array CollisionHooks{&Component::OnCollisionEnter, &Component::OnCollisionExit};
     if (!receiver.IsActiveInHierarchy()) return;
     const auto hook = static_cast<size_t>(stage);
     for (size_t i = 0, count = receiver.ComponentCount(); i < count; ++i) {

@@ -11,7 +11,7 @@ namespace bullet {
 class Simulation;
 }
 
-/// Remembers who touches whom, and after each step tells the components what began, went on and ended.
+/// Remembers who touches whom, and after each step tells the components which touches began and ended.
 class ContactEvents {
 public:
     /// As seen by the first of the two shapes.
@@ -30,7 +30,7 @@ public:
     void Deliver();
 
 private:
-    enum class Stage { Enter, Stay, Exit };
+    enum class Stage { Enter, Exit };
 
     struct Touch {
         Ref<Collider> first;  ///< the older collider

@@ -21,6 +21,10 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
     void Substep(float seconds) { internalSingleStepSimulation(seconds); }
+
+private:
+    /// Bodies guard against tunnelling by themselves, and this would predict the motion of each in vain.
+    void createPredictiveContacts(btScalar) override {}
 };
 
 /// The physics of the current world. Changes in the scene are only noted as they happen, and applied by Refresh
