@@ -76,6 +76,7 @@ std::vector<std::string> ShownTexts() {
 std::vector<std::string> ClippedLabels() {
     std::vector<std::string> faults;
     ForEachShown<Label>([&faults](Label& label, const Frame& frame) {
+        if (label.Omitted(frame.box.Size())) return;
         if (label.LayOut(frame.box.Size()).overflows || LeavesScreen(label, frame)) {
             faults.push_back(fmt::format("{}: {}", label.Owner().Path(), label._text));
         }

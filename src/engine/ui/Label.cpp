@@ -69,8 +69,12 @@ Box Label::Block(const Box& box) {
     return {{box.min.x, top - size.y}, {box.max.x, top}};
 }
 
+bool Label::Omitted(Vec2 size) {
+    return _omitsWhenTooLong && LayOut(size).overflows;
+}
+
 void Label::Paint(Brush& brush, const Frame& frame) {
-    if (_text.empty() || _color.a <= 0) return;
+    if (_text.empty() || _color.a <= 0 || Omitted(frame.box.Size())) return;
     const TextLayout& layout = LayOut(frame.box.Size());
     const Vec2 corner = Block(frame.box).At({0, 1});
 

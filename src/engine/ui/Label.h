@@ -21,6 +21,8 @@ public:
     bool _fitsWidth = false;       ///< the object is as wide as the text, which then never wraps
     bool _fitsHeight = false;      ///< the object is as high as the text, which then never shrinks for height
     Color _shadow = Transparent;
+    /// For a courtesy text, such as a title that a marked tab repeats: one that would not fit is left out, not clipped.
+    bool _omitsWhenTooLong = false;
 
     Label();
     ~Label() override;
@@ -29,6 +31,8 @@ public:
     const TextLayout& LayOut(Vec2 size);
     /// The band of `box` that the lines take up.
     Box Block(const Box& box);
+    /// Whether the text is left out of a rectangle of `size` (see `_omitsWhenTooLong`).
+    bool Omitted(Vec2 size);
 
     Vec2 Fit(Vec2 size) override;
     void Paint(Brush& brush, const Frame& frame) override;

@@ -96,6 +96,9 @@ TEST_F(CanvasTest, InspectionFindsWhatAPlayerWouldComplainOf) {
     Place(screen, "Fine", {300, 300}, {200, 50}).Add<Label>()._text = "Fine<sprite=0>";
     Place(screen, "Tight", {300, 400}, {30, 50}).Add<Label>()._text = "DÉVERROUILLÉE";
     Place(screen, "Edge", {-100, 500}, {200, 50}).Add<Label>()._text = "Half outside";
+    Label& courtesy = Place(screen, "Courtesy", {300, 450}, {30, 50}).Add<Label>();
+    courtesy._text = "DÉVERROUILLÉE";
+    courtesy._omitsWhenTooLong = true;
     Place(screen, "Foreign", {300, 600}, {200, 50}).Add<Label>()._text = "道";
     AddButton(screen, "Covered", {0, 0});
     AddButton(screen, "Cover", {0, 0});

@@ -12,7 +12,7 @@ namespace {
 
 constexpr float TabWidth = 11.5f * Gap;
 constexpr float TabsWidth = Gap + 3 * TabWidth;
-constexpr float ResourcesFrom = 0.44f;  ///< share of the screen's width
+constexpr float ResourcesFrom = 0.4f;  ///< share of the screen's width
 constexpr float MenuWidth = 2 * TouchSize + Gap;
 
 enum Tab { Missions, Weapons, Outfit };
@@ -62,6 +62,8 @@ Label& AddTitle(Object& page) {
     Label& title = Text(TitleSpace(page), {.style = Title, .fontSize = 28, .align = Align::Left});
     title._wraps = false;
     title._smallestScale = 0.4f;
+    // On a 4:3 screen the marked tab alone names the page.
+    title._omitsWhenTooLong = true;
     return title;
 }
 

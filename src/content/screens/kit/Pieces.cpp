@@ -151,13 +151,15 @@ Label& Counter(Object& parent, const CounterOptions& options) {
     const float side = options.size.y - 12;
     Icon(strip, {.anchor = Left, .at = {10, 0}, .size = Vec2(side), .icon = options.icon, .color = options.iconColor});
     Label& figure = Text(strip, {.name = "Figure",
-                                 .at = {side / 2, 0},
-                                 .size = {-side - 28, 0},
+                                 .at = {side / 2 + 2, 0},
+                                 .size = {-side - 20, 0},
                                  .text = options.text,
                                  .style = Figure,
                                  .fontSize = options.size.y * 0.56f,
                                  .align = Align::Right});
     figure._wraps = false;
+    // Four counters and more share a bar on a 4:3 screen: a long figure shrinks rather than clips.
+    figure._smallestScale = 0.45f;
     return figure;
 }
 
