@@ -35,6 +35,7 @@ void RegisterAll() {
     RegisterLevels();
     RegisterShopPictures();
     RegisterLessonPictures();
+    RegisterStoryPictures();
 }
 
 }  // namespace content

@@ -92,7 +92,10 @@ void DressTrack(const std::string& setting, const Track& track, Object& root) {
 
 TexturePtr SettingPicture(const std::string& setting, const SettingShot& shot) {
     constexpr Vec3 SubjectPlace{20, 0, 0};
-    const View view{.pose = {SubjectPlace + Vec3(-3.6f, 2, -4.6f), Euler(2, 46, 0)}, .focusDistance = 6};
+    constexpr Vec3 Usual{-3.6f, 2, -4.6f};  ///< from the subject
+    constexpr float EyeHeight = 1.5f;       ///< metres, of a camera that comes close
+    const Vec3 from = Usual * shot.distance + AxisY * (EyeHeight * (1 - shot.distance));
+    const View view{.pose = {SubjectPlace + from, Euler(2, 46, 0)}, .focusDistance = glm::length(from)};
     const auto build = [&](Object& root) {
         Track track;
         track.style = UsualLane(setting, shot.area);

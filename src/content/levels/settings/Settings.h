@@ -28,6 +28,7 @@ struct SettingShot {
     std::string area;  ///< empty is the setting's first
     /// If set, builds something to stand on the lane in the middle of the picture, such as a bike.
     engine::Builder subject;
+    float distance = 1;  ///< of the camera from the subject, as a share of the usual: less for a person on foot
 };
 
 /// A view down a short lane in a setting, to illustrate a mission.
