@@ -64,7 +64,8 @@ Area Gorge() {
     return {.name = "gorge",
             .ground = Ground::soil,
             .terrain = terrain,
-            .bands = WithDesert({{.props = {"scree", "scree", "rock", "hoodoo"}, .depth = {1, 6}, .every = 7},
+            .bands = WithDesert({{.props = {"scree", "scree", "rock"}, .depth = {1, 6}, .every = 7},
+                                 {.props = {"hoodoo"}, .depth = {8, 20}, .every = 16},
                                  {.props = {"crag", "mesa"}, .depth = {30, 120}, .every = 40}})};
 }
 
