@@ -21,6 +21,9 @@ Setting Bunkers();
 Setting Depot();
 Setting Proving();
 Setting Lagoon();
+Setting Dunes();
+Setting Mine();
+Setting Canyon();
 }  // namespace places
 
 namespace {
@@ -41,6 +44,9 @@ constexpr Place Places[] = {
     {"depot", places::Depot},
     {"proving", places::Proving},
     {"lagoon", places::Lagoon},
+    {"dunes", places::Dunes},
+    {"mine", places::Mine},
+    {"canyon", places::Canyon},
 };
 // clang-format on
 
