@@ -22,6 +22,7 @@ Setting Depot();
 Setting Proving();
 Setting Lagoon();
 Setting Digs();
+Setting Temple();
 }  // namespace places
 
 namespace {
@@ -43,6 +44,7 @@ constexpr Place Places[] = {
     {"proving", places::Proving},
     {"lagoon", places::Lagoon},
     {"digs", places::Digs},
+    {"temple", places::Temple},
 };
 // clang-format on
 

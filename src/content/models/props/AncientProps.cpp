@@ -251,17 +251,59 @@ void RugLine(PropDraft& p) {
     }
 }
 
+/// Eight metres of the sanctum's wall, at z = 0: a pilaster, a carved frieze and a torch.
+void TempleBay(PropDraft& p) {
+    const Color stone = Stone(p);
+    p.Block({-4, -6, -0.35f}, {1.1f, 30, 0.7f}, stone.Shaded(1.08f));
+    p.Block({0, 5.6f, -0.25f}, {8, 0.5f, 0.5f}, stone.Shaded(0.9f));
+    p.Panel({0.5f, 3.2f, -0.04f}, {5.4f, 3.2f}, stone.Shaded(0.8f));
+    for (int i = 0; i < 3; ++i) {
+        const float x = -1.3f + i * 1.8f;
+        p.Disc({x, 4.15f, -0.08f}, 0.32f, stone.Shaded(0.62f), 6);
+        p.Block({x, 2.1f, -0.04f}, {0.5f, 1.7f, 0.12f}, stone.Shaded(0.66f), {0.7f, 1});
+        p.Rod({x - 0.45f, 3.2f, -0.1f}, {x + 0.45f, 3.4f, -0.1f}, 0.07f, stone.Shaded(0.6f));
+    }
+    p.Block({-3, 2.6f, -0.55f}, {0.3f, 0.6f, 0.3f}, Bark, {1.4f, 1.4f});
+    p.Lump({-3, 3.35f, -0.55f}, {0.4f, 0.55f, 0.4f},
+           p.Beacon({.at = {-3, 3.4f, -0.8f}, .color = Rgb(0xffa040), .halo = 1.4f, .range = 10}), 5);
+}
+
+/// A lintel across the sanctum's ceiling.
+void StoneBeam(PropDraft& p) {
+    p.Block({0, -1, -4}, {1.3f, 1.1f, 36}, Stone(p).Shaded(0.75f));
+}
+
+/// A bowl of fire on a tripod.
+void Brazier(PropDraft& p) {
+    p.Rod({0, 0, 0}, {0, 1.1f, 0}, 0.06f, Soot);
+    p.Rod({-0.35f, 0, -0.2f}, {0, 0.9f, 0}, 0.05f, Soot).RepeatAround(3, AxisY);
+    p.Drum({0, 1.05f, 0}, 0.45f, 0.3f, Rust.Shaded(0.8f), 7, 1.3f);
+    p.Lump({0, 1.45f, 0}, {0.55f, 0.6f, 0.55f},
+           p.Beacon({.at = {0, 1.6f, 0}, .color = Rgb(0xff9838), .halo = 1.3f, .range = 8}), 5);
+}
+
 }  // namespace
 
 std::vector<PropRecipe> AncientProps() {
-    return {{"dig scaffold", DigScaffold, 3}, {"spoil heap", SpoilHeap, 4},
-            {"amphorae", Amphorae, 4},        {"sieve", Sieve},
-            {"dig awning", Awning, 3},        {"temple column", TempleColumn, 4},
-            {"fallen drums", FallenDrums, 3}, {"obelisk", Obelisk, 2},
-            {"temple gate", TempleGate, 2},   {"sphinx", Sphinx},
-            {"temple wall", TempleWall, 4},   {"mud house", MudHouse, 6},
-            {"dome house", DomeHouse, 2},     {"minaret", Minaret, 2},
-            {"market stall", MarketStall, 4}, {"rug line", RugLine, 4}};
+    return {{"dig scaffold", DigScaffold, 3},
+            {"spoil heap", SpoilHeap, 4},
+            {"amphorae", Amphorae, 4},
+            {"sieve", Sieve},
+            {"dig awning", Awning, 3},
+            {"temple column", TempleColumn, 4},
+            {"fallen drums", FallenDrums, 3},
+            {"obelisk", Obelisk, 2},
+            {"temple gate", TempleGate, 2},
+            {"sphinx", Sphinx},
+            {"temple wall", TempleWall, 4},
+            {"mud house", MudHouse, 6},
+            {"dome house", DomeHouse, 2},
+            {"minaret", Minaret, 2},
+            {"market stall", MarketStall, 4},
+            {"rug line", RugLine, 4},
+            {"temple bay", TempleBay, 2},
+            {"stone beam", StoneBeam},
+            {"brazier", Brazier}};
 }
 
 }  // namespace content
