@@ -23,6 +23,7 @@ Setting Proving();
 Setting Lagoon();
 Setting Digs();
 Setting Temple();
+Setting Village();
 }  // namespace places
 
 namespace {
@@ -45,6 +46,7 @@ constexpr Place Places[] = {
     {"lagoon", places::Lagoon},
     {"digs", places::Digs},
     {"temple", places::Temple},
+    {"village", places::Village},
 };
 // clang-format on
 
