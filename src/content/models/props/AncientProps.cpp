@@ -52,19 +52,14 @@ void SpoilHeap(PropDraft& p) {
 
 /// A row of tall jars, some broken.
 void Amphorae(PropDraft& p) {
-    const int count = p.OneOf({3, 2, 4});
+    const int count = p.OneOf({3, 2, 3});
     for (int i = 0; i < count; ++i) {
         const float height = p.Vary(0.8f, 1.1f);
         const Color clay = Clay * Color{p.Vary(0.9f, 1.1f), p.Vary(0.9f, 1.05f), 1};
         p.Lathe({.at = {i * 0.62f - count * 0.3f, 0, p.Vary(-0.15f, 0.15f)},
-                 .profile = {{0.06f, 0},
-                             {0.2f, 0.12f * height},
-                             {0.28f, 0.5f * height},
-                             {0.14f, 0.85f * height},
-                             {0.1f, height},
-                             {0.13f, height + 0.05f}},
+                 .profile = {{0.16f, 0}, {0.28f, 0.45f * height}, {0.12f, 0.88f * height}, {0.14f, height}},
                  .material = clay,
-                 .sides = 7})
+                 .sides = 6})
             .Smooth();
     }
     if (p.variant % 2) p.Lump({count * 0.35f, 0.08f, -0.3f}, {0.5f, 0.2f, 0.4f}, Clay.Shaded(0.8f), 4).Flat();
@@ -147,16 +142,24 @@ void TempleGate(PropDraft& p) {
     p.Block({0, 0, 0}, {5.6f, 0.3f, 6}, stone.Shaded(0.8f));
 }
 
-/// A lion with a man's head, lying on a plinth and looking out.
+/// A lion with a man's head, lying on a plinth with its paws stretched out before it.
 void Sphinx(PropDraft& p) {
     const Color stone = Stone(p);
-    p.Block({0, 0, 0}, {9, 1.4f, 4}, stone.Shaded(0.85f));
-    p.Lump({0.6f, 1.4f, 0}, {6.4f, 3, 3}, stone, 7).Flat().Mottle(0.05f);
-    p.Block({-3.4f, 1.4f, -0.8f}, {3, 0.7f, 0.8f}, stone.Shaded(0.95f)).MirrorZ();
-    p.Block({-2.6f, 2.3f, 0}, {1.6f, 3, 2}, stone);
-    p.Block({-2.7f, 5.3f, 0}, {1.5f, 1.6f, 1.5f}, stone.Shaded(1.05f));
-    p.Block({-2.7f, 4.7f, 0}, {1.2f, 2.2f, 2.6f}, Lerp(stone, p.palette.accent, 0.3f), {1, 0.5f});
-    p.Block({-2.7f, 6.9f, 0}, {1.7f, 0.25f, 1.7f}, stone.Shaded(0.9f));
+    p.Block({0.4f, 0, 0}, {10, 1.2f, 4.2f}, stone.Shaded(0.82f));
+    p.Block({0.4f, 1.2f, 0}, {10.4f, 0.2f, 4.5f}, stone.Shaded(0.95f));
+    // The haunch, the back and the chest.
+    p.Lump({2.6f, 1.4f, 0}, {4.4f, 2.6f, 3.2f}, stone, 7).Flat().Mottle(0.05f);
+    p.Block({0.2f, 1.4f, 0}, {4.6f, 1.9f, 2.8f}, stone, {1, 0.85f});
+    p.Block({-2.3f, 1.4f, 0}, {1.4f, 3.2f, 2.4f}, stone.Shaded(1.04f), {1, 0.9f});
+    // The forepaws.
+    p.Block({-3.9f, 1.4f, -0.75f}, {3, 0.65f, 0.8f}, stone.Shaded(0.97f)).MirrorZ();
+    // The head under its striped headdress, with lappets down to the chest.
+    const Color cloth = Lerp(stone, p.palette.accent, 0.35f);
+    p.Block({-2.5f, 3.9f, 0}, {1.7f, 2.3f, 2.9f}, cloth, {0.75f, 0.45f});
+    p.Block({-2.6f, 4.4f, 0}, {1.2f, 1.6f, 1.4f}, stone.Shaded(1.08f));
+    p.Block({-3.25f, 4.7f, 0}, {0.2f, 0.45f, 0.35f}, stone.Shaded(0.9f));
+    p.Block({-2.9f, 2.9f, -0.95f}, {0.7f, 1.5f, 0.35f}, cloth.Shaded(0.9f)).MirrorZ();
+    p.Panel({-2.5f, 4.8f, -1.46f}, {1.4f, 0.1f}, cloth.Shaded(0.7f)).Repeat(3, {0, 0.35f, 0}).MirrorZ();
 }
 
 /// A stretch of wall with a niche, built of blocks.

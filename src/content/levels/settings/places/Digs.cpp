@@ -33,7 +33,8 @@ constexpr Terrain Diggings{.ground = Rgb(0xd4b080),
 std::vector<Band> WithLitter(std::vector<Band> bands) {
     bands.insert(bands.end(),
                  {{.props = {"stones", "stones", "grass"}, .depth = {0.1f, 6}, .every = 2.4f, .scale = {0.6f, 1}},
-                  {.props = {"stones", "rubble", "amphorae", "stones"}, .depth = {-0.6f, -6}, .every = 5}});
+                  {.props = {"stones", "rubble", "amphorae", "stones"}, .depth = {-0.6f, -6}, .every = 5},
+                  {.props = {"grass", "stones", "rock", "grass", "logs"}, .depth = {-2, -12}, .every = 2.2f}});
     return bands;
 }
 

@@ -41,7 +41,8 @@ Area Approach() {
                       {.props = {"temple column", "obelisk", "temple wall", "palm"}, .depth = {34, 140}, .every = 22},
                       {.props = {"fallen drums", "rock", "amphorae"}, .depth = {1, 4}, .every = 14, .turn = 30},
                       {.props = {"stones", "grass", "stones"}, .depth = {0.1f, 5}, .every = 2.5f, .scale = {0.6f, 1}},
-                      {.props = {"stones", "fallen drums", "rock", "stones"}, .depth = {-0.6f, -7}, .every = 6}}};
+                      {.props = {"stones", "fallen drums", "rock", "stones"}, .depth = {-0.6f, -7}, .every = 6},
+                      {.props = {"grass", "stones", "rock", "grass"}, .depth = {-2, -12}, .every = 2.4f}}};
 }
 
 /// Paved, between rows of columns that still stand.
@@ -65,7 +66,8 @@ Area Colonnade() {
                        .turn = 0},
                       {.props = {"obelisk", "temple column", "palm"}, .depth = {26, 60}, .every = 18},
                       {.props = {"sphinx", "temple gate", "obelisk"}, .depth = {70, 150}, .every = 50, .turn = 10},
-                      {.props = {"fallen drums", "amphorae", "stones"}, .depth = {-0.6f, -6}, .every = 7, .turn = 40}}};
+                      {.props = {"fallen drums", "amphorae", "stones"}, .depth = {-0.6f, -6}, .every = 7, .turn = 40},
+                      {.props = {"stones", "grass", "rock"}, .depth = {-2, -12}, .every = 3}}};
 }
 
 /// The hall inside the hill, lit by torches and the sun through the doors.

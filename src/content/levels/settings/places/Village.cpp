@@ -47,7 +47,8 @@ Area Lanes() {
                        .scale = {0.9f, 1},
                        .turn = 10},
                       {.props = {"stones", "grass"}, .depth = {0.1f, 3}, .every = 3, .scale = {0.6f, 1}},
-                      {.props = {"amphorae", "stones", "rubble", "palm"}, .depth = {-0.6f, -7}, .every = 7}}};
+                      {.props = {"amphorae", "stones", "rubble", "palm"}, .depth = {-0.6f, -7}, .every = 7},
+                      {.props = {"stones", "grass", "crates", "grass"}, .depth = {-2, -12}, .every = 2.6f}}};
 }
 
 /// Flat roofs, one house to the next; the street lies far below.
