@@ -24,6 +24,9 @@ Setting Lagoon();
 Setting Dunes();
 Setting Mine();
 Setting Canyon();
+Setting Digs();
+Setting Temple();
+Setting Village();
 }  // namespace places
 
 namespace {
@@ -47,6 +50,9 @@ constexpr Place Places[] = {
     {"dunes", places::Dunes},
     {"mine", places::Mine},
     {"canyon", places::Canyon},
+    {"digs", places::Digs},
+    {"temple", places::Temple},
+    {"village", places::Village},
 };
 // clang-format on
 

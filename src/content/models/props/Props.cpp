@@ -18,6 +18,7 @@ std::vector<PropRecipe> MilitaryProps();
 std::vector<PropRecipe> NatureProps();
 std::vector<PropRecipe> StreetProps();
 std::vector<PropRecipe> DesertProps();
+std::vector<PropRecipe> AncientProps();
 
 namespace {
 
@@ -31,6 +32,7 @@ constexpr std::array Families{
     NatureProps,    //
     StreetProps,    //
     DesertProps,    //
+    AncientProps,   //
 };
 
 const std::map<std::string, PropRecipe>& Catalogue() {
