@@ -21,6 +21,9 @@ Setting Bunkers();
 Setting Depot();
 Setting Proving();
 Setting Lagoon();
+Setting Laboratory();
+Setting Robotworks();
+Setting Airfield();
 }  // namespace places
 
 namespace {
@@ -41,6 +44,9 @@ constexpr Place Places[] = {
     {"depot", places::Depot},
     {"proving", places::Proving},
     {"lagoon", places::Lagoon},
+    {"laboratory", places::Laboratory},
+    {"robotworks", places::Robotworks},
+    {"airfield", places::Airfield},
 };
 // clang-format on
 
