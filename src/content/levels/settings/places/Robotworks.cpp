@@ -82,8 +82,36 @@ Area Foundry() {
         .rows = {{.prop = "works bay", .every = 8, .on = On::Wall},
                  {.prop = "roof truss", .depth = 0, .every = 12, .on = On::Ceiling},
                  {.prop = "duct", .depth = 5, .every = 8, .on = On::Ceiling, .share = 0.6f}},
-        .bands = {{.props = {"piles"}, .depth = {-2, -4}, .every = 10, .on = On::Water},
-                  {.props = {"tank", "silos"}, .depth = {6, 9}, .every = 22, .on = On::Water}}};
+        .bands = {{.props = {"tank", "silos"}, .depth = {6, 9}, .every = 22, .on = On::Water}}};
+}
+
+/// Where the finished robots wait in ranks for their orders.
+Area Store() {
+    return {
+        .name = "store",
+        .ground = Ground::concrete,
+        .terrain = {.ground = Rgb(0x5c6068),
+                    .patches = Rgb(0x545860),
+                    .rock = Rgb(0x60646c),
+                    .isBuilt = true,
+                    .paved = 9,
+                    .paving = Rgb(0x6c7078),
+                    .bumps = 0,
+                    .hills = 0},
+        .room = Room{.depth = 8, .headroom = 9, .wall = Rgb(0x5c6c7c), .dado = Rgb(0x2c3440), .ceiling = Rgb(0x30343c)},
+        .climate = Climate{.air = {.zenith = Rgb(0x7c8ca8),
+                                   .horizon = Rgb(0x28303c),
+                                   .skyFill = Rgb(0x8490a8),
+                                   .groundBounce = Rgb(0x505868),
+                                   .fogStart = 10,
+                                   .fogEnd = 180},
+                           .sun = {.direction = {0.2f, -0.9f, 0.35f}, .color = Rgb(0xd8e8ff), .intensity = 0.4f}},
+        .rows = {{.prop = "works bay", .every = 8, .on = On::Wall},
+                 {.prop = "strip light", .depth = 0.3f, .every = 12, .on = On::Ceiling},
+                 {.prop = "robot frame", .depth = 5.6f, .every = 1.6f, .share = 0.85f},
+                 {.prop = "robot frame", .depth = 3.8f, .every = 1.6f, .share = 0.6f}},
+        .bands = {{.props = {"rack", "server rack", "crates"}, .depth = {0.6f, 2}, .every = 9, .turn = 5},
+                  {.props = {"robot frame", "crates", "pallets"}, .depth = {-0.7f, -6}, .every = 4, .turn = 30}}};
 }
 
 Area Plateau() {
@@ -124,7 +152,7 @@ Setting Robotworks() {
                         .isLit = true},
             .climate = Night,
             .skylines = {{Skyline::Mesas, 9, Rgb(0x5c3c4c)}, {Skyline::Works, 6, Rgb(0x3c2c38)}},
-            .areas = {Assembly(), Foundry(), Plateau()}};
+            .areas = {Assembly(), Foundry(), Plateau(), Store()}};
 }
 
 }  // namespace content::places
