@@ -81,7 +81,44 @@ Area Runway() {
             .bands = {{.props = {"radar", "mast", "windsock", "pylon"}, .depth = {30, 80}, .every = 40, .turn = 10},
                       {.props = {"hangar", "control tower", "hangar"}, .depth = {90, 160}, .every = 70, .turn = 10},
                       {.props = {"grass", "grass", "stones"}, .depth = {6.5f, 30}, .every = 1.5f},
-                      {.props = {"grass", "bush", "stones"}, .depth = {-1.2f, -6}, .every = 2}}};
+                      {.props = {"grass", "grass", "bush", "stones", "stones"},
+                       .depth = {-1.2f, -6},
+                       .every = 0.9f,
+                       .scale = {0.5f, 0.9f}}}};
+}
+
+Area Hangar() {
+    return {
+        .name = "hangar",
+        .ground = Ground::concrete,
+        .terrain = {.ground = Rgb(0x6c7074),
+                    .patches = Rgb(0x646868),
+                    .rock = Rgb(0x70747c),
+                    .isBuilt = true,
+                    .paved = 9,
+                    .paving = Rgb(0x7c8084),
+                    .bumps = 0,
+                    .hills = 0},
+        .room =
+            Room{.depth = 10, .headroom = 11, .wall = Rgb(0x7c8478), .dado = Rgb(0x3c4c5c), .ceiling = Rgb(0x3c4044)},
+        .climate = Climate{.air = {.zenith = Rgb(0x8894a4),
+                                   .horizon = Rgb(0x343840),
+                                   .skyFill = Rgb(0x8c94a0),
+                                   .groundBounce = Rgb(0x5c6064),
+                                   .fogStart = 12,
+                                   .fogEnd = 190},
+                           .sun = {.direction = {0.2f, -0.9f, 0.35f}, .color = Rgb(0xfff0d8), .intensity = 0.45f}},
+        .rows = {{.prop = "bunker bay", .every = 8, .on = On::Wall},
+                 {.prop = "roof truss", .depth = 0, .every = 10, .on = On::Ceiling},
+                 {.prop = "hanging lamp", .depth = 0.5f, .every = 20, .on = On::Ceiling}},
+        .bands = {
+            {.props = {"fuel bowser", "army truck", "containers", "fuel bowser"},
+             .depth = {4, 7},
+             .every = 16,
+             .scale = {1, 1},
+             .turn = 8},
+            {.props = {"crates", "barrels", "pallets", "cable drum"}, .depth = {0.6f, 2.5f}, .every = 7, .turn = 25},
+            {.props = {"barrels", "pallets", "cones", "tyres"}, .depth = {-0.6f, -7}, .every = 5, .turn = 25}}};
 }
 
 }  // namespace
@@ -97,7 +134,7 @@ Setting Airfield() {
                         .isLit = true},
             .climate = Storm,
             .skylines = {{Skyline::Mesas, 6, Rgb(0x4c5460)}, {Skyline::Hills, 3.5f, Rgb(0x3c4048)}},
-            .areas = {Road(), Apron(), Runway()}};
+            .areas = {Road(), Apron(), Runway(), Hangar()}};
 }
 
 }  // namespace content::places
