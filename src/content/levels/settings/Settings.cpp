@@ -27,6 +27,9 @@ Setting Canyon();
 Setting Digs();
 Setting Temple();
 Setting Village();
+Setting Laboratory();
+Setting Robotworks();
+Setting Airfield();
 }  // namespace places
 
 namespace {
@@ -53,6 +56,9 @@ constexpr Place Places[] = {
     {"digs", places::Digs},
     {"temple", places::Temple},
     {"village", places::Village},
+    {"laboratory", places::Laboratory},
+    {"robotworks", places::Robotworks},
+    {"airfield", places::Airfield},
 };
 // clang-format on
 

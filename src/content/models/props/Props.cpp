@@ -19,6 +19,7 @@ std::vector<PropRecipe> NatureProps();
 std::vector<PropRecipe> StreetProps();
 std::vector<PropRecipe> DesertProps();
 std::vector<PropRecipe> AncientProps();
+std::vector<PropRecipe> FacilityProps();
 
 namespace {
 
@@ -33,6 +34,7 @@ constexpr std::array Families{
     StreetProps,    //
     DesertProps,    //
     AncientProps,   //
+    FacilityProps,  //
 };
 
 const std::map<std::string, PropRecipe>& Catalogue() {
