@@ -43,7 +43,7 @@ void Provision(Camper& camper, const KQ::Mission& mission) {
 }
 
 /// From the garage to the basecamp again.
-bool PlayMission(Session& session, Camper& camper, const KQ::Mission& mission, double stars) {
+bool PlayMission(Session& session, Camper& camper, const KQ::Mission& mission, bool clean) {
     if (!Scenes().Has(mission.m_mapId))
         Fail("the campaign stops at {}: there is no assets/maps/{}.json", mission.m_ref, mission.m_mapId);
     Provision(camper, mission);
@@ -55,7 +55,7 @@ bool PlayMission(Session& session, Camper& camper, const KQ::Mission& mission, d
     Line result = run.Result();
     for (const char* resource : {"coin", "gem", "bullet"}) result[resource] = Owned(resource);
     Print(result);
-    if (!won || result["stars"] < stars) return false;
+    if (!won || (clean && !IsClean(result))) return false;
     camper.Return();
     return true;
 }
@@ -72,7 +72,7 @@ bool Campaign(const Options& options, const Arguments& arguments) {
         const KQ::Mission& mission = NextMission();
         camper.Choose(mission.m_ref);
         if (isFirst) session.player.Wait(GarageLessons);
-        if (!PlayMission(session, camper, mission, arguments.Number("--stars", 0))) return false;
+        if (!PlayMission(session, camper, mission, arguments.Has("--clean"))) return false;
     }
 
     const std::string& last = NextMission().m_ref;

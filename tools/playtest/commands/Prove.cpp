@@ -9,10 +9,6 @@ namespace {
 
 constexpr const char* FirstMission = "1_0";
 
-/// The shares of its target time in which a clean run finishes a mission.
-constexpr double QuickestShare = 0.7;
-constexpr double SlowestShare = 0.92;
-
 Line RideOnce(const Options& options, const std::string& mission, const std::string& bike, const RideStyle& style) {
     Session session(options);
     if (!bike.empty()) GiveBike(bike);
@@ -35,11 +31,6 @@ std::vector<std::string> OtherVehicles(const std::string& missionId) {
         if (catalogue.GetMission(missionId).*category.allowed && first != bikes.begin()) ids.push_back(first->first);
     }
     return ids;
-}
-
-bool IsClean(const Line& result) {
-    const double share = result["time"].get<double>() / result["targetTime"].get<double>();
-    return result["stars"] == 3 && result["crashes"] == 0 && share >= QuickestShare && share <= SlowestShare;
 }
 
 }  // namespace

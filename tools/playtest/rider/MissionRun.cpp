@@ -210,4 +210,11 @@ Line MissionRun::Result() const {
             {"wallSeconds", Rounded(WallClock() - _wallStart)}};
 }
 
+bool IsClean(const Line& result) {
+    constexpr double QuickestShare = 0.7;  ///< of the target time
+    constexpr double SlowestShare = 0.92;
+    const double share = result["time"].get<double>() / result["targetTime"].get<double>();
+    return result["stars"] == 3 && result["crashes"] == 0 && share >= QuickestShare && share <= SlowestShare;
+}
+
 }  // namespace playtest

@@ -64,6 +64,10 @@ private:
     double _wallStart;
 };
 
+/// Whether a result is the clean run that a mission is made for: three stars, no crash, and 70 to 92 % of the
+/// target time.
+bool IsClean(const Line& result);
+
 /// Lets the player own and choose a vehicle, as a saved game would have it. Call it before the mission is loaded.
 void GiveBike(const std::string& id);
 
