@@ -34,7 +34,7 @@ void PlaceFinish(const Workshop& workshop) {
 
 void AddBoard(const Workshop& workshop) {
     Object& screen = Screen("MapEditorBoard", theme::HudOrder + 1);
-    Object& board = Group(screen, {.name = "Board", .anchor = TopLeft, .at = {16, -104}, .size = {3 * 204, Rows * 72}});
+    Object& board = Group(screen, {.name = "Board", .anchor = TopLeft, .at = {16, -132}, .size = {3 * 204, Rows * 72}});
     workshop.editor->_mapEditorBoard = board;
     const Workshop tools = workshop;
 
