@@ -34,7 +34,8 @@ struct Tool {
 
 class Visitor {
 public:
-    explicit Visitor(Session& session) : _session(session), _player(session.player), _run(session, {}) {}
+    explicit Visitor(Session& session)
+        : _session(session), _player(session.player), _run(std::make_unique<MissionRun>(session)) {}
 
     bool Visit(const Tool& tool) {
         ShowBoard(true);
@@ -44,11 +45,12 @@ public:
         }
         _player.Wait(1.5f);  // the slot passes come after
         _session.Shot(tool.name + "-made");
+        _run = std::make_unique<MissionRun>(_session);  // a rider who knows the level objects just made
         const int pieces = tool.pieces();
         float farthest = 0;
         int crashes = 0;
         for (int attempt = 0; attempt < Attempts && farthest < tool.length() - 5; ++attempt) {
-            if (Player::CanPress("Start")) _run.Start();  // an empty tank starts the mission again
+            if (Player::CanPress("Start")) _run->Start();  // an empty tank starts the mission again
             ShowBoard(true);
             _player.Tap(tool.ride);
             if (!_player.WaitUntil([] { return LookAtBike() && !KQ::Race()._uiManager->IsBikeCrashed(); }, 10))
@@ -66,7 +68,7 @@ public:
                 return KQ::Race()._uiManager->IsBikeCrashed() || KQ::Race()._uiManager->IsVictory() ||
                        farthest >= tool.length() - 5;
             };
-            _run.RideUntil(done, SecondsAnAttempt);
+            _run->RideUntil(done, SecondsAnAttempt);
             _player.ReleaseAll();
             if (KQ::Race()._uiManager->IsBikeCrashed()) {
                 ++crashes;
@@ -74,7 +76,7 @@ public:
                 _player.Wait(1);
                 _player.Tap(Player::CanPress("WatchVideo") ? "WatchVideo" : "Respawn");
                 _player.WaitUntil([] { return !KQ::Race()._uiManager->IsBikeCrashed(); }, 20);
-                if (!Player::CanPress("Accelerate")) _run.Start();
+                if (!Player::CanPress("Accelerate")) _run->Start();
             }
             if (KQ::Race()._uiManager->IsVictory()) break;
         }
@@ -97,7 +99,7 @@ public:
         ShowBoard(true);
     }
 
-    void Start() { _run.Start(); }
+    void Start() { _run->Start(); }
 
 private:
     void ShowBoard(bool shown) {
@@ -106,7 +108,7 @@ private:
 
     Session& _session;
     Player& _player;
-    MissionRun _run;
+    std::unique_ptr<MissionRun> _run;
 };
 
 bool Near(float value, float to, float within) {

@@ -84,16 +84,16 @@ std::vector<BlockShape> BlockShapes() {
     };
 }
 
-/// A low dome across the lane, which can carry a marker of its own.
+/// A low mound across the lane, with gentle sides, which can carry a marker of its own.
 void BuildHump(Object& hump, const KQ::Table<std::vector<Ref<Object>>>& markers) {
     const MeshPtr mesh = Resources<const Mesh>::Share("Workshop/hump", [] {
         MeshBuilder builder;
-        builder.Ellipsoid({.size = {5, 0.7f, BlockWidth}, .material = Rgb(0xd08a3a), .sides = 16});
+        builder.Box({.size = {6, 0.5f, BlockWidth}, .bevel = 0.05f, .taper = {0.35f, 1}, .material = Rgb(0xd08a3a)});
         return builder.BuildShaded();
     });
     AddMesh(hump, mesh);
     MarkGround(hump).Add<MeshCollider>(mesh);
-    auto& slot = hump.CreateChild("Slot", {0, 0.35f, 0}).Add<MapEditorV2_slot>();
+    auto& slot = hump.CreateChild("Slot", {0, 0.25f, 0}).Add<MapEditorV2_slot>();
     slot._pass3Possible = true;
     slot._elements_pass2 = markers;
 }

@@ -282,10 +282,11 @@ void Loop(ElementBuilder& element, int variant) {
 
 void Bascule(ElementBuilder& element) {
     constexpr float Width = 14;
-    element.Flat(14, Steel);
+    element.Flat(30, Steel);  // room to stop and wait for the bridge, after a jump as well
     Object& bridge = element.Here("Bascule");
     element.Gap(Width);
-    AddTippingSpan(AddApproach(bridge, 40), Span::Drawbridge, {Width, 0, 0}, Width, 0);
+    KQ::BasculeDecors& decor = AddTippingSpan(AddApproach(bridge, 60), Span::Drawbridge, {Width, 0, 0}, Width, 0);
+    decor._fallTime = decor._fallTimeFxDelay = 1.5f;
     element.Flat(14, Steel);
 }
 
