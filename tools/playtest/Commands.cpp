@@ -58,7 +58,10 @@ const std::vector<Command>& Commands() {
           {"--area", "Only this one"},
           {"--grounds", "A lane of every ground instead", true}}},
         {"tour", "Opens every screen and popup", Tour},
-        {"workshop", "Presses each tool of the level-design scene, and rides what it makes", Workshop},
+        {"workshop",
+         "Presses each tool of the level-design scene, and rides what it makes",
+         Workshop,
+         {{"--trace", "Logs place and speed four times a second", true}}},
     };
     return commands;
 }

@@ -44,7 +44,7 @@ constexpr std::array<int, 17> Weights{14, 10, 8, 12, 10, 8, 8, 8, 5, 5, 6, 1, 1,
 
 void SetUpChunks(MapEditor& editor) {
     constexpr int Chunks = 5;
-    editor._terrainLength = 1000;
+    editor._terrainLength = 400;  // with what the last element of each chunk adds, a tank of fuel rides it
     editor._chunks = Chunks;
     const std::array weights{&editor._straightLine, &editor._ramp,           &editor._doubleRamp,  &editor._bump,
                              &editor._hole,         &editor._decent,         &editor._climb,       &editor._u,

@@ -64,7 +64,7 @@ struct BlockShape {
     const char* name;
     std::vector<std::vector<Vec2>> solids;
     Vec2 exit;
-    std::vector<float> slots;  ///< x of the slots on top
+    std::vector<Vec2> slots;  ///< on top
 };
 
 std::vector<BlockShape> BlockShapes() {
@@ -76,10 +76,10 @@ std::vector<BlockShape> BlockShapes() {
     for (const Vec2& point : SmoothRise({4, 0}, 14, 5)) climb.push_back(point);
     climb.push_back({22, 5});
     return {
-        {"ground", "Ground block", {{{0, 0}, {24, 0}}}, {24, 0}, {8, 16}},
-        {"ground", "Long ground block", {{{0, 0}, {36, 0}}}, {36, 0}, {9, 18, 27}},
-        {"wall", "Wall block", {wall}, {20, 0}, {3}},
-        {"verticalPathDown", "Shaft down", {{{0, 0}, {6, 0}}, {{6, -6}, {24, -6}}}, {24, -6}, {16}},
+        {"ground", "Ground block", {{{0, 0}, {24, 0}}}, {24, 0}, {{8, 0}, {16, 0}}},
+        {"ground", "Long ground block", {{{0, 0}, {36, 0}}}, {36, 0}, {{9, 0}, {18, 0}, {27, 0}}},
+        {"wall", "Wall block", {wall}, {20, 0}, {{3, 0}}},
+        {"verticalPathDown", "Shaft down", {{{0, 0}, {6, 0}}, {{6, -6}, {24, -6}}}, {24, -6}, {{18, -6}}},
         {"verticalPathUp", "Chimney up", {climb}, {22, 5}, {}},
     };
 }
@@ -124,8 +124,8 @@ void AddBlockBuilder(Workshop& workshop) {
             block.CreateChild("Exit", {shape.exit, 0});
             for (size_t i = 0; i < shape.solids.size(); ++i)
                 AddBlockSolid(block, std::string(shape.name) + " " + std::to_string(i), shape.solids[i]);
-            for (const float x : shape.slots) {
-                auto& slot = block.CreateChild("Slot", {x, 0, 0}).Add<MapEditorV2_slot>();
+            for (const Vec2 at : shape.slots) {
+                auto& slot = block.CreateChild("Slot", {at, 0}).Add<MapEditorV2_slot>();
                 slot._pass2Possible = true;
                 slot._elements_pass2 = shapes;
             }
@@ -166,6 +166,9 @@ void AddWaveTerrain(Workshop& workshop, float depth) {
     tool._pointsHolder = points;
     tool._pointModel =
         Instantiate("Terrain point", [](Object& point) { point.Add<BezierControlPoint>(); }, {.parent = templates});
+    // A run-up that the tool leaves in place, before the points that it lays from x = 0 on.
+    Object& runUp = points.CreateChild("Terrain run-up", {-60, 2.5f, 0});
+    runUp.Add<BezierControlPoint>()._handle2 = {15, 0, 0};
     tool._lastPoint = points.CreateChild("Terrain end");
     tool._lastPoint->Add<BezierControlPoint>();
     tool._terrainType = MapWaveTerrainCreator::TerrainType::FLAT;
@@ -197,10 +200,10 @@ Vec3 SplineBeginning(const Workshop& workshop) {
 }
 
 Vec3 TerrainBeginning(const Workshop& workshop) {
-    const std::vector<Vec3>& points = workshop.terrain->Points();
+    constexpr float RunUp = -56;  ///< metres of x, on the run-up
     float height = 0;
-    if (points.empty() || !workshop.land->HeightAt(points.front().x + 2, height)) return TrackBeginning(workshop);
-    return {points.front().x + 2, height + 0.05f, workshop.land->Owner().Position().z};
+    if (workshop.terrain->Points().empty() || !workshop.land->HeightAt(RunUp, height)) return TrackBeginning(workshop);
+    return {RunUp, height + 0.05f, workshop.land->Owner().Position().z};
 }
 
 }  // namespace content

@@ -276,8 +276,9 @@ void Loop(ElementBuilder& element, int variant) {
     };
     Object& crossing = element.Root().CreateChild("Crossing", center + Vec3(radius / 2, radius * 0.6f, 0));
     laneChange(AddVolume(crossing, {radius, 1, 12}), ElementLine + Shift, radius / 16);
-    Object& back = element.Root().CreateChild("Back", {2 * radius + 12, 0, 0});
-    laneChange(AddGate(back), ElementLine, 1);
+    // Just clear of the ring's far side, and quick, so that the bike is back in its lane before the next element.
+    Object& back = element.Root().CreateChild("Back", {2 * radius + 8, 0, 0});
+    laneChange(AddGate(back), ElementLine, 0.4f);
 }
 
 void Bascule(ElementBuilder& element) {
@@ -292,9 +293,9 @@ void Bascule(ElementBuilder& element) {
 
 void Seesaw(ElementBuilder& element, int variant) {
     const float length = 10.f + 2.f * static_cast<float>(variant);
-    constexpr float Tilt = 14;
+    constexpr float Tilt = 8;  // gentle, for it is met at speed
     const float drop = length / 2 * std::sin(glm::radians(Tilt));
-    element.Flat(10, Earth);
+    element.Flat(16, Earth);  // to settle on after a jump or a fall, before the plank
     Object& seesaw = element.Here("Seesaw");
     element.Gap(length, -drop);
     AddSeesaw(seesaw, {Make::Timber, length, PitDepth + drop}, Tilt);
