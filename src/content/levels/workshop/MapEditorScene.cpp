@@ -35,6 +35,7 @@ namespace {
 // Each tool has a place of its own. The block builder and the terrain start from the world's origin, so the generated
 // track runs far below them, the spline climbs away above them, and the terrain lies at a depth of its own.
 constexpr float TrackHeight = -400;
+constexpr float GroundBelow = 150;  ///< metres from the generated track's start down to the land
 constexpr float TerrainDepth = -20;
 constexpr Vec3 SplineStart{-40, 16, 2};
 constexpr Vec3 Nowhere{-3000, -3000, 0};
@@ -69,17 +70,23 @@ void SetUpChunks(MapEditor& editor) {
     editor._maxFallLength.assign(Chunks, 2.4f);
 }
 
-/// The mission's start, on a short lane of the proving ground far below the other tools.
-void LayStart(Level& level, Object& root) {
+/// The mission's start, on a short lane of the proving ground far below the other tools. Returns where the generated
+/// track begins. From there the proving ground lies far below, so that the track stands high above the land however
+/// far it descends.
+Vec3 LayStart(Level& level, Object& root) {
     level.track.style = UsualLane("proving", "");
     level.track.Step(TrackHeight);
     const MapNode start = MapNode::Parse("mapEditor", R"({"start": 20})");
     Object& object = root.CreateChild("start", level.track.Cursor());
     MapVocabulary().pieces.at("start")(level, start, object);
+    const Vec3 trackStart = level.track.Cursor();
+    level.track.Step(-GroundBelow);
+    level.track.LayFlat(1400);
     level.RunLinks();
     AddLanePhysics(level, root.CreateChild("Lane"));
     DressLevel(level, root.CreateChild("Setting"));
     for (const auto& link : level.withSun) link(*root.GetInChildren<Environment>(Include::Inactive)->_sun);
+    return trackStart;
 }
 
 /// The finish waits out of reach until there is a track, and then stands on its closing straight.
@@ -103,17 +110,17 @@ void BuildMapEditor() {
     EnsureGameStarted();
     Object& root = Object::Create("Level");
     Level level(BuildMissionRig(), root.Add<Scenery>(), "proving");
-    LayStart(level, root);
+    const Vec3 trackStart = LayStart(level, root);
     const MissionRig& rig = level.rig;
     AddFinish(rig);
-    AddFloor(root, TrackHeight - 420);
+    AddFloor(root, TrackHeight - GroundBelow + 12);  // a wreck is caught before it reaches the land
     AddFloor(root, -160);
     const Ref<Object> testPoint = Object::Create("Test point", rig.start->Position());
     rig.display->_testCheckPoint = testPoint;
 
     // The chunked track, from the end of the start's lane.
     Object& tools = Object::Create("Tools");
-    Object& start = tools.CreateChild("Track start", level.track.Cursor());
+    Object& start = tools.CreateChild("Track start", trackStart);
     auto& editor = tools.Add<MapEditor>();
     editor._startMapPoint = start;
     editor._mapEditorHolder = start.CreateChild("Track");
