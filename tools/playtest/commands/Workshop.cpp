@@ -90,7 +90,8 @@ public:
                {"metresRidden", Rounded(farthest, 0)},
                {"length", Rounded(tool.length(), 0)},
                {"crashes", crashes},
-               {"crashedOn", crashedOn}});
+               {"crashedOn", crashedOn},
+               {"won", KQ::Race()._uiManager->IsVictory()}});
         return pieces > 0 && farthest >= LeastMetres;
     }
 

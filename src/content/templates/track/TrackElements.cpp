@@ -108,15 +108,20 @@ public:
     void Finish() { _root.Child(1).SetLocalPosition({_cursor, 0}); }
     Object& Root() { return _root; }
 
-    /// A solid under a line of points, reaching `Footing` below its lowest; it is drawn and ridden.
-    void AddSolid(const std::vector<Vec2>& top, const Look& look, Vec2 depths) {
+    /// A solid under a line of points, reaching `Footing` below its lowest, or `thickness` below each point if given;
+    /// it is drawn and ridden.
+    void AddSolid(const std::vector<Vec2>& top, const Look& look, Vec2 depths, float thickness = 0) {
         const std::string key = fmt::format("Track/{} {}", _name, _parts++);
         const MeshPtr mesh = Resources<const Mesh>::Share(key, [&] {
             float lowest = top.front().y;
             for (const Vec2& point : top) lowest = std::min(lowest, point.y);
             Outline outline = top;
-            outline.push_back({top.back().x, lowest - Footing});
-            outline.push_back({top.front().x, lowest - Footing});
+            if (thickness > 0) {
+                for (size_t i = top.size(); i-- > 0;) outline.push_back(top[i] - Vec2(0, thickness));
+            } else {
+                outline.push_back({top.back().x, lowest - Footing});
+                outline.push_back({top.front().x, lowest - Footing});
+            }
             MeshBuilder builder;
             builder
                 .Extrude({.at = {0, 0, (depths.x + depths.y) / 2},
@@ -316,14 +321,15 @@ void FallingSlabs(ElementBuilder& element, int variant) {
 /// The road ends at a lip; the bike drops into a well and rides out under its far side.
 void Well(ElementBuilder& element, int variant) {
     const float depth = 4.f + 1.5f * static_cast<float>(variant);
-    constexpr float Mouth = 16;
+    constexpr float Mouth = 18;
     element.Flat(12, Rock);
     const Vec2 lip = element.Cursor();
     element.Step(-depth);
     element.Flat(Mouth + 24, Rock);
     // The far side of the well: a roof over the way out, high enough to ride under.
+    constexpr float Headroom = 3.4f;
     element.AddSolid({lip + Vec2(Mouth, 0.6f), lip + Vec2(Mouth + 10, 0.6f)}, Rock,
-                     {-ElementHalfWidth, ElementHalfWidth});
+                     {-ElementHalfWidth, ElementHalfWidth}, depth + 0.6f - Headroom);
 }
 
 /// A level deck with a break in it over a lower way that dips beneath it; both come out at the exit.
