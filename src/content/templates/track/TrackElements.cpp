@@ -321,13 +321,13 @@ void FallingSlabs(ElementBuilder& element, int variant) {
 /// The road ends at a lip; the bike drops into a well and rides out under its far side.
 void Well(ElementBuilder& element, int variant) {
     const float depth = 4.f + 1.5f * static_cast<float>(variant);
-    constexpr float Mouth = 18;
+    constexpr float Mouth = 30;  // the bike has landed before the roof, however fast it came
     element.Flat(12, Rock);
     const Vec2 lip = element.Cursor();
     element.Step(-depth);
     element.Flat(Mouth + 24, Rock);
     // The far side of the well: a roof over the way out, high enough to ride under.
-    constexpr float Headroom = 3.4f;
+    constexpr float Headroom = 4;
     element.AddSolid({lip + Vec2(Mouth, 0.6f), lip + Vec2(Mouth + 10, 0.6f)}, Rock,
                      {-ElementHalfWidth, ElementHalfWidth}, depth + 0.6f - Headroom);
 }
