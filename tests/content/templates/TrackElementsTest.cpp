@@ -34,7 +34,7 @@ TEST_F(TrackElementsTest, EveryNameHasATemplateThatRunsFromItsEntryToItsExit) {
     EXPECT_GT(holder.FindChild("climb_50_hard")->Child(1).LocalPosition().y, 0);
     EXPECT_LT(holder.FindChild("decent_100_veryHard_curved")->Child(1).LocalPosition().y, -10);
     EXPECT_FLOAT_EQ(holder.FindChild("jumpChain_b_80_hard")->Child(1).LocalPosition().x, 80);
-    EXPECT_GT(holder.FindChild("jumpChain_b_80_hard")->Child(1).LocalPosition().y, 1) << "each platform higher";
+    EXPECT_LT(holder.FindChild("jumpChain_e_80_hard")->Child(1).LocalPosition().y, -3) << "each platform lower";
     EXPECT_LT(holder.FindChild("wellPath_2_medium")->Child(1).LocalPosition().y, -6);
 }
 

@@ -81,10 +81,13 @@ void AddBoard(const Workshop& workshop) {
     add("Ride spline", [tools] { RideFrom(tools, SplineBeginning(tools)); });
     add("Ride terrain", [tools] { RideFrom(tools, TerrainBeginning(tools)); });
 
-    Button(
-        screen,
-        {.name = "Board toggle", .anchor = TopLeft, .at = {16, -24}, .size = {160, theme::TouchSize}, .text = "Board"},
-        [editor] { editor->OpenCloseMapEditorBoard(); });
+    Button(screen,
+           {.name = "Board toggle",
+            .anchor = TopRight,
+            .at = {-16, -104},
+            .size = {160, theme::TouchSize},
+            .text = "Board"},
+           [editor] { editor->OpenCloseMapEditorBoard(); });
 }
 
 }  // namespace content

@@ -216,11 +216,12 @@ void DoubleRamp(ElementBuilder& element, float length, int level) {
 
 /// Platforms with gaps between them; the letter gives the pattern of heights, the weight the gaps.
 void JumpChain(ElementBuilder& element, char letter, float length, const std::string& weight) {
-    const float gap = weight == "light" ? 1.6f : weight == "medium" ? 2.4f : 3.2f;
+    const float gap = weight == "light" ? 1.6f : weight == "medium" ? 2.2f : 2.8f;
     const int count = length < 30 ? 2 : length < 60 ? 3 : 5;
     const float platform = (length - gap * (count - 1)) / count;
-    const std::map<char, std::vector<float>> steps{{'a', {0}},           {'b', {0.3f}},  {'c', {-0.6f}},
-                                                   {'d', {0.3f, -0.3f}}, {'e', {-1.0f}}, {'f', {0.3f, -0.9f}}};
+    // Each platform is at most level with the last: a bike that leaves a lip slowly still lands on the next one.
+    const std::map<char, std::vector<float>> steps{{'a', {0}},        {'b', {-0.2f}}, {'c', {-0.6f}},
+                                                   {'d', {0, -0.4f}}, {'e', {-1.0f}}, {'f', {-0.2f, -0.8f}}};
     const std::vector<float>& pattern = steps.at(letter);
     for (int i = 0; i < count; ++i) {
         const bool last = i == count - 1;
