@@ -313,6 +313,16 @@ TEST_F(MapEditorTest, ABadChunkEndsTheGenerationWithAnError) {
     EXPECT_EQ(test::TakeErrors("chunk 0 is still at 20 of its 200 m after 1000 elements"), 1);
 }
 
+TEST_F(MapEditorTest, NoChunksLeaveTheTwoStraights) {
+    SetUpChunks(0);
+    Tick();
+    Generate();
+    ASSERT_EQ(Laid().size(), 2u);
+    EXPECT_THAT(Laid()[1]->Child(0).Position(), test::IsNear(Laid()[0]->Child(1).Position(), 1e-4f));
+    editor->CheckNewBalanceProbabilities();
+    EXPECT_EQ(test::TakeLogLines(LogLevel::Info, "CheckNewBalanceProbabilities"), 0);
+}
+
 TEST_F(MapEditorTest, TheBalanceCheckWritesEachChunksTotal) {
     CheckProbabilities& check = Object::Create("Check").Add<CheckProbabilities>();
     check.CheckNewBalanceProbabilities();
