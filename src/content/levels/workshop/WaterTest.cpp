@@ -6,7 +6,7 @@ namespace content {
 
 namespace {
 
-/// A course of open water for the jet skis: swell, chop, a ramp off a sand bar, and a checkpoint between.
+/// A course of open water for the jet skis: swell, chop, a wooden ramp, and a checkpoint between.
 constexpr const char* WaterCourse = R"({
   "setting": "lagoon",
   "track": [
@@ -16,8 +16,8 @@ constexpr const char* WaterCourse = R"({
     {"rough": 60, "height": 0.25, "size": 10},
     {"checkpoint": 30},
     {"flat": 40, "area": "beach", "with": [{"sign": 20, "shows": "jump"}]},
-    {"kicker": 10, "angle": 10, "ground": "sand"},
-    {"landing": 40, "rise": -1, "ground": "water", "with": [{"coin": 30, "up": 1}]},
+    {"kicker": 10, "angle": 10, "ground": "wood", "support": "ramp"},
+    {"landing": 40, "rise": -1, "ground": "water", "support": "bank", "with": [{"coin": 30, "up": 1}]},
     {"hills": 100, "height": 0.5, "count": 2},
     {"finish": 40}
   ]
