@@ -1,6 +1,7 @@
 #include "content/Register.h"
 
 #include "content/levels/LevelBuilder.h"
+#include "content/levels/workshop/Workshop.h"
 #include "content/models/figure/Figure.h"
 #include "content/pictures/Pictures.h"
 #include "content/screens/StartScreens.h"
@@ -33,6 +34,8 @@ void RegisterAll() {
     RegisterPickups();
     RegisterRadarTag();
     RegisterLevels();
+    RegisterMapEditor();
+    RegisterWaterTest();
     RegisterShopPictures();
     RegisterLessonPictures();
     RegisterStoryPictures();

@@ -17,6 +17,7 @@ bool Showcase(const Options& options, const Arguments& arguments);
 bool Gallery(const Options& options, const Arguments& arguments);
 bool Scenery(const Options& options, const Arguments& arguments);
 bool Tour(const Options& options, const Arguments& arguments);
+bool Workshop(const Options& options, const Arguments& arguments);
 
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands{
@@ -58,6 +59,10 @@ const std::vector<Command>& Commands() {
           {"--area", "Only this one"},
           {"--grounds", "A lane of every ground instead", true}}},
         {"tour", "Opens every screen and popup", Tour},
+        {"workshop",
+         "Presses each tool of the level-design scene, and rides what it makes",
+         Workshop,
+         {{"--trace", "Logs place and speed four times a second", true}}},
     };
     return commands;
 }

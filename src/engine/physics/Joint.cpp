@@ -37,6 +37,10 @@ void ConfigurableJoint::OnDisable() {
     if (_link) GetSystem<Simulation>().Forget(*_link);
 }
 
+void ConfigurableJoint::OnMoved() {
+    if (_link) _link->Reanchor(GetSystem<Simulation>(), Owner());
+}
+
 void ConfigurableJoint::SetLinearSpring(int axis, const JointSpring& spring) {
     _options.linear.at(axis).spring = spring;
     if (_link) _link->Unlink(GetSystem<Simulation>());

@@ -60,6 +60,8 @@ private:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    /// A joint to the world goes where its object is put, or the body would be pulled back to where it was built.
+    void OnMoved() override;
 
     JointOptions _options;
     std::unique_ptr<bullet::Link> _link;

@@ -140,6 +140,17 @@ TEST_F(Motion, JointsKeepTheirLimitsAndSprings) {
     EXPECT_NEAR(lever.Angle(), 30, 0.5f);
 }
 
+TEST_F(Motion, AJointToTheWorldGoesWhereItsObjectIsPut) {
+    Object& holder = Object::Create("Holder");
+    Object& lever = Ball({1, 0, 0}, 0.2f, {.mass = 10, .useGravity = false, .neverSleeps = true}).Owner();
+    lever.SetParent(holder);
+    lever.Add<HingeJoint>(HingeOptions{.anchor = {-1, 0, 0}});
+    RunFor(0.2f);
+    holder.SetPosition({40, 3, 0});
+    RunFor(1);
+    EXPECT_THAT(lever.Position(), IsNear(Vec3(41, 3, 0), 0.01f)) << "and is not pulled back to where it was built";
+}
+
 TEST_F(Motion, AJointOutlivesAKinematicSpellAndTheLossOfItsPartner) {
     Rigidbody& hook = Ball({0, 5, 0}, 0.1f, {.isKinematic = true});
     Rigidbody& limb = Ball({1, 5, 0}, 0.1f, {.isKinematic = true});

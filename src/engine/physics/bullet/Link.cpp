@@ -66,6 +66,12 @@ void Link::Unlink(Simulation& simulation) {
     _constraint.reset();
 }
 
+void Link::Reanchor(Simulation& simulation, const Object& owner) {
+    if (!_isToWorld || simulation.writer) return;
+    _onConnected = owner.WorldPose() * _onBody;
+    Unlink(simulation);
+}
+
 bool Link::Holds(const Body& body) const {
     return _constraint &&
            (&_constraint->getRigidBodyA() == &body.native || &_constraint->getRigidBodyB() == &body.native);

@@ -20,6 +20,8 @@ public:
     void Refresh(Simulation& simulation);
     /// Drops the constraint; Refresh makes a new one from the joint's options.
     void Unlink(Simulation& simulation);
+    /// For a joint to the world whose object was put somewhere else, not by the simulation: rests it there.
+    void Reanchor(Simulation& simulation, const Object& owner);
     bool Holds(const Body& body) const;
     Pose RelativePose() const;
 
