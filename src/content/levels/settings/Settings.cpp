@@ -21,6 +21,7 @@ Setting Bunkers();
 Setting Depot();
 Setting Proving();
 Setting Lagoon();
+Setting Dam();
 }  // namespace places
 
 namespace {
@@ -41,6 +42,7 @@ constexpr Place Places[] = {
     {"depot", places::Depot},
     {"proving", places::Proving},
     {"lagoon", places::Lagoon},
+    {"dam", places::Dam},
 };
 // clang-format on
 

@@ -17,6 +17,7 @@ std::vector<PropRecipe> InteriorProps();
 std::vector<PropRecipe> MilitaryProps();
 std::vector<PropRecipe> NatureProps();
 std::vector<PropRecipe> StreetProps();
+std::vector<PropRecipe> FrontierProps();
 
 namespace {
 
@@ -29,6 +30,7 @@ constexpr std::array Families{
     MilitaryProps,  //
     NatureProps,    //
     StreetProps,    //
+    FrontierProps,  //
 };
 
 const std::map<std::string, PropRecipe>& Catalogue() {
