@@ -22,6 +22,7 @@ Setting Depot();
 Setting Proving();
 Setting Lagoon();
 Setting Dam();
+Setting Outpost();
 }  // namespace places
 
 namespace {
@@ -43,6 +44,7 @@ constexpr Place Places[] = {
     {"proving", places::Proving},
     {"lagoon", places::Lagoon},
     {"dam", places::Dam},
+    {"outpost", places::Outpost},
 };
 // clang-format on
 
