@@ -23,6 +23,7 @@ Setting Proving();
 Setting Lagoon();
 Setting Dam();
 Setting Outpost();
+Setting Cliffs();
 }  // namespace places
 
 namespace {
@@ -45,6 +46,7 @@ constexpr Place Places[] = {
     {"lagoon", places::Lagoon},
     {"dam", places::Dam},
     {"outpost", places::Outpost},
+    {"cliffs", places::Cliffs},
 };
 // clang-format on
 

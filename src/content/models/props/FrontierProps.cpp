@@ -106,19 +106,27 @@ void RelayDish(PropDraft& p) {
           p.Beacon({.at = {0.9f, 6.5f, 0.8f}, .color = Rgb(0xff4030), .halo = 0.9f}));
 }
 
-/// A sheer buttress of rock that rises from far below.
+/// A sheer buttress of rock that rises from far below, in stacked, broken blocks.
 void RockFace(PropDraft& p) {
-    const float height = p.Vary(26, 34);
-    p.Lathe(
-         {.at = {0, -30, 0},
-          .profile = {{9, 0}, {8, 0.4f * height}, {6.4f, 0.8f * height + 10}, {4.5f, height + 24}, {1.5f, height + 30}},
-          .material = p.palette.stone,
-          .sides = 7})
-        .Scale({1.3f, 1, 0.8f})
-        .Jitter(1.4f, p.variant)
-        .Mottle(0.09f, p.variant)
-        .Flat();
-    p.Lump({4, height - 4, -3}, {5, 3, 4}, p.palette.stone.Shaded(1.1f), 5).Jitter(0.5f, p.variant + 7);
+    const float height = p.Vary(24, 32);
+    float radius = 8.5f, base = -30;
+    for (int tier = 0; tier < 3; ++tier) {
+        const float top = tier == 2 ? height : base + (height - base) * (0.45f + 0.2f * tier) + p.Vary(-2, 2);
+        const float shift = p.Vary(-1.5f, 1.5f);
+        p.Lathe({.at = {shift, base, 0.3f * tier},
+                 .profile = {{radius, 0},
+                             {radius * 0.92f, 0.5f * (top - base)},
+                             {radius * 0.7f, top - base},
+                             {radius * 0.25f, top - base + 1.5f}},
+                 .material = p.palette.stone.Shaded(1 - 0.06f * tier),
+                 .sides = 7})
+            .Scale({1.3f, 1, 0.8f}, {shift, base, 0})
+            .Jitter(0.22f * radius, p.variant * 5 + tier)
+            .Mottle(0.1f, p.variant + tier)
+            .Flat();
+        base = top - 2.5f;
+        radius *= 0.72f;
+    }
 }
 
 /// A mountain hut of the relay's crew, on stilts over the drop.
