@@ -44,15 +44,11 @@ void SpillGate(PropDraft& p) {
     const Color face = p.palette.concrete;
     p.Block({-4.4f, -1, 0}, {1.6f, 9, 6}, face, {1, 0.8f}).MirrorX().Mottle(0.05f);
     p.Block({0, 7.5f, 0.6f}, {10.4f, 1.2f, 2.4f}, face.Shaded(1.05f));
-    p.Lathe({.at = {-3.6f, 5, 2.6f},
-             .axis = AxisX,
-             .profile = {{4.6f, 0}, {4.6f, 7.2f}},
-             .hollow = true,
-             .arc = {200, 260},
-             .material = GateRed,
-             .sides = 6})
-        .TwoSided();
-    p.Rod({-3.5f, 5, 2.6f}, {-3.5f, 1.5f, -1.2f}, 0.22f, Steel).MirrorX();
+    p.Block({0, -0.5f, 0.9f}, {7.2f, 6.4f, 0.3f}, GateRed, {1, 0.94f}).Rotate({-12, 0, 0}, {0, 0, 0.9f});
+    for (int rib = 0; rib < 4; ++rib) {
+        p.Block({0, 0.6f + 1.5f * rib, 0.52f + 0.3f * rib}, {7.2f, 0.22f, 0.25f}, GateRed.Shaded(0.7f));
+    }
+    p.Rod({-3.3f, 5.6f, 2.2f}, {-3.3f, 1, 0.9f}, 0.2f, Steel).MirrorX();
     p.Block({0, 8.7f, 0.6f}, {2.4f, 1.6f, 1.6f}, p.palette.metal);
     p.Block({1.2f, 9.6f, -0.3f}, {0.4f, 0.3f, 0.3f}, p.Beacon({.at = {1.2f, 9.8f, -0.5f}, .color = Rgb(0xff9a30)}));
 }
