@@ -10,10 +10,10 @@ constexpr Terrain Scrub{.ground = Rgb(0xb49668),
                         .patches = Rgb(0x8c8850),
                         .rock = Rgb(0xa07854),
                         .trail = Rgb(0xc0a070),
-                        .bumps = 0.45f,
-                        .hills = 16,
-                        .hillsFrom = 30,
-                        .hillsOver = 60,
+                        .bumps = 0.7f,
+                        .hills = 22,
+                        .hillsFrom = 22,
+                        .hillsOver = 50,
                         .hillSize = 110};
 
 std::vector<Band> WithDebris(std::vector<Band> bands) {
@@ -35,7 +35,11 @@ Area Plateau() {
                               .depth = {1.5f, 12},
                               .every = 8,
                               .scale = {0.7f, 1.1f}},
-                             {.props = {"crag"}, .depth = {70, 160}, .every = 40, .scale = {1.4f, 2}}})};
+                             {.props = {"crag"}, .depth = {70, 160}, .every = 40, .scale = {1.4f, 2}},
+                             {.props = {"bush", "dead tree", "wreck", "rock", "hedgehog"},
+                              .depth = {-1.5f, -9},
+                              .every = 6,
+                              .scale = {0.6f, 1}}})};
 }
 
 /// Inside the wire: blast walls, towers, trucks, and the launchers the attackers took.
