@@ -78,7 +78,7 @@ Area Spillway() {
                            .sun = {.color = Rgb(0xfff0d4), .intensity = 1.05f},
                            .weather = {700, ParticleLook::Spark, {-2, -9, 0.5f}, 0.03f, Rgb(0xe4f2fa, 0.5f)}},
         .rows = {{.prop = "barrier", .depth = 0.3f, .joined = true, .share = 0.7f},
-                 {.prop = "spill gate", .depth = 7, .every = 30, .share = 0.6f}},
+                 {.prop = "spill gate", .depth = 10, .every = 34, .share = 0.5f}},
         .bands = WithScree({{.props = {"dam wall"}, .depth = {34, 40}, .every = 36, .scale = {1.4f, 1.6f}, .turn = 0},
                             {.props = {"pylon"}, .depth = {20, 30}, .every = 70, .turn = 15},
                             {.props = {"pipes", "cable drum", "cones"}, .depth = {1.5f, 4}, .every = 18, .turn = 20},
