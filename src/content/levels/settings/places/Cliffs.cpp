@@ -29,7 +29,7 @@ Area Ledge() {
         .terrain = Cliff,
         .rows = {{.prop = "wood fence", .depth = 0, .on = On::Lane, .joined = true, .share = 0.5f}},
         .bands = {
-            {.props = {"rock face"}, .depth = {4, 12}, .every = 26, .turn = 20},
+            {.props = {"rock face"}, .depth = {4, 12}, .every = 34, .turn = 20},
             {.props = {"crag", "crag", "lighthouse"}, .depth = {-30, -90}, .every = 50, .turn = 30, .on = On::Water},
             {.props = {"pine", "dead tree", "rock", "stones"}, .depth = {0.8f, 4}, .every = 7, .scale = {0.6f, 1}},
             {.props = {"relay dish", "cliff hut"}, .depth = {14, 26}, .every = 80, .turn = 15},
@@ -47,8 +47,8 @@ Area Station() {
             .rows = {{.prop = "railing", .depth = 0, .on = On::Lane, .joined = true},
                      {.prop = "street lamp", .depth = 0.05f, .every = 24, .on = On::Lane}},
             .bands = {
-                {.props = {"mast", "relay dish", "relay dish", "cliff hut"}, .depth = {7, 16}, .every = 22, .turn = 20},
-                {.props = {"rock face"}, .depth = {18, 30}, .every = 30, .turn = 20},
+                {.props = {"mast", "relay dish", "relay dish", "cliff hut"}, .depth = {7, 16}, .every = 30, .turn = 20},
+                {.props = {"rock face"}, .depth = {18, 30}, .every = 40, .turn = 20},
                 {.props = {"crag", "crag"}, .depth = {-30, -90}, .every = 45, .turn = 30, .on = On::Water},
                 {.props = {"crates", "cable drum", "barrels"}, .depth = {0.6f, 3}, .every = 14, .turn = 20}}};
 }
