@@ -30,6 +30,9 @@ Setting Village();
 Setting Laboratory();
 Setting Robotworks();
 Setting Airfield();
+Setting Dam();
+Setting Outpost();
+Setting Cliffs();
 }  // namespace places
 
 namespace {
@@ -59,6 +62,9 @@ constexpr Place Places[] = {
     {"laboratory", places::Laboratory},
     {"robotworks", places::Robotworks},
     {"airfield", places::Airfield},
+    {"dam", places::Dam},
+    {"outpost", places::Outpost},
+    {"cliffs", places::Cliffs},
 };
 // clang-format on
 

@@ -20,6 +20,7 @@ std::vector<PropRecipe> StreetProps();
 std::vector<PropRecipe> DesertProps();
 std::vector<PropRecipe> AncientProps();
 std::vector<PropRecipe> FacilityProps();
+std::vector<PropRecipe> FrontierProps();
 
 namespace {
 
@@ -35,6 +36,7 @@ constexpr std::array Families{
     DesertProps,    //
     AncientProps,   //
     FacilityProps,  //
+    FrontierProps,  //
 };
 
 const std::map<std::string, PropRecipe>& Catalogue() {
