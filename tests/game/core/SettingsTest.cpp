@@ -1,5 +1,5 @@
+#include "content/screens/common/SettingsPopup.h"
 #include "content/screens/kit/Kit.h"
-#include "content/screens/shared/SettingsPopup.h"
 #include "content/sounds/Sounds.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"

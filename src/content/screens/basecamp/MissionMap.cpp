@@ -2,7 +2,7 @@
 
 #include "content/screens/basecamp/Chart.h"
 #include "content/screens/basecamp/Shell.h"
-#include "content/screens/shared/Brief.h"
+#include "content/screens/common/Brief.h"
 #include "game/basecamp/BasecampMissionChapter.h"
 #include "game/basecamp/BasecampMissionsManager.h"
 #include "game/basecamp/ButtonMission.h"

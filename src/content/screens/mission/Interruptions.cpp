@@ -1,6 +1,6 @@
+#include "content/screens/common/Brief.h"
+#include "content/screens/common/SettingsPopup.h"
 #include "content/screens/mission/Sections.h"
-#include "content/screens/shared/Brief.h"
-#include "content/screens/shared/SettingsPopup.h"
 #include "game/core/Settings.h"
 
 namespace content::mission {

@@ -1,7 +1,7 @@
 #include "content/screens/mission/MissionDisplay.h"
 
+#include "content/screens/common/MessagePopups.h"
 #include "content/screens/mission/Sections.h"
-#include "content/screens/shared/MessagePopups.h"
 #include "game/bike/BikeRiderSetup.h"
 #include "game/camera/RaceCameraDirector.h"
 #include "game/core/NavigationInterface.h"

@@ -1,5 +1,5 @@
+#include "content/screens/common/Brief.h"
 #include "content/screens/mission/Sections.h"
-#include "content/screens/shared/Brief.h"
 #include "game/catalogue/GameDatas.h"
 #include "game/core/GameSession.h"
 #include "game/run/MissionBriefPanel.h"

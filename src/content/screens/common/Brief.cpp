@@ -1,4 +1,4 @@
-#include "content/screens/shared/Brief.h"
+#include "content/screens/common/Brief.h"
 
 #include "content/screens/kit/Kit.h"
 #include "game/run/MissionBriefPanel.h"

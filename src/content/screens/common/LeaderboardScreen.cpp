@@ -1,5 +1,5 @@
+#include "content/screens/common/ServiceScreens.h"
 #include "content/screens/kit/Kit.h"
-#include "content/screens/shared/ServiceScreens.h"
 #include "engine/scene/Templates.h"
 #include "game/catalogue/GameDatas.h"
 #include "game/core/GameSession.h"

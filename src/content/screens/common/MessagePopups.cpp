@@ -1,4 +1,4 @@
-#include "content/screens/shared/MessagePopups.h"
+#include "content/screens/common/MessagePopups.h"
 
 #include "content/screens/kit/Kit.h"
 #include "game/services/PopupMessage.h"

@@ -1,4 +1,4 @@
-#include "content/screens/shared/SettingsPopup.h"
+#include "content/screens/common/SettingsPopup.h"
 
 #include "content/screens/kit/Kit.h"
 #include "game/core/GameSession.h"

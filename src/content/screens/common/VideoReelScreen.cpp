@@ -1,7 +1,7 @@
 #include <cmath>
 
+#include "content/screens/common/ServiceScreens.h"
 #include "content/screens/kit/Kit.h"
-#include "content/screens/shared/ServiceScreens.h"
 #include "engine/anim/Ease.h"
 #include "engine/scene/Templates.h"
 #include "platform/services/RewardedVideo.h"
