@@ -50,6 +50,7 @@ void EnemyHealth::DoDamage(float d) {
 
 void EnemyHealth::Die() {
     SetAlive(false);
+    if (_enemyFollowerEngine) _enemyFollowerEngine->StopFollow();
     ActivateSystem();
     Announce();
     Race()._soundManager->KillConfirmed();
