@@ -36,6 +36,8 @@ public:
             Input::TurnWheel(Anywhere(), _dice.Range(-4, 4));
         } else if (roll < 0.96f) {
             Input::ReleaseAll();
+        } else if (roll < 0.975f) {
+            SetOff();
         } else {
             RideProperly(_dice.Range(5, 90));
         }
@@ -62,6 +64,21 @@ private:
     void ToggleKey() {
         const int key = _dice.RangeInt(static_cast<int>(Key::Up), static_cast<int>(Key::Escape) + 1);
         _dice.Chance(0.5f) ? Input::KeyDown(key, static_cast<Key>(key)) : Input::PointerUp(key);
+    }
+
+    /// Takes whatever step of the way from the basecamp into the open mission is within reach, as a player who wants
+    /// to ride does: the stories and invitations closed, the missions tab, play on the chosen card, go in the garage.
+    void SetOff() {
+        if (Scenes().CurrentScene() != "BaseCamp" || Scenes().IsLoading()) return;
+        Input::ReleaseAll();
+        const auto tapIfThere = [this](const char* button) {
+            const bool there = Player::CanPress(button);
+            if (there) _player.Tap(button);
+            return there;
+        };
+        for (const char* button : {"RateGame/Close", "CloseBrief", "Missions", "CloseBrief"}) tapIfThere(button);
+        if (tapIfThere("Play")) _player.Wait(1.2f);  // the camera's flight to the garage
+        if (tapIfThere("Go")) tapIfThere("LaunchWarning/GoAnyway");
     }
 
     void RideProperly(float seconds) {
