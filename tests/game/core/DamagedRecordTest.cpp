@@ -1,9 +1,12 @@
 #include <nlohmann/json.hpp>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <map>
 
 #include "engine/scene/Random.h"
+#include "engine/ui/Inspection.h"
 #include "game/ghost/GhostFile.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/RecordCipher.h"
@@ -99,8 +102,7 @@ std::string Readable(const std::string& content) {
     }
 }
 
-class DamagedRecordTest : public test::BasecampTest,
-                          public testing::WithParamInterface<std::tuple<const char*, Damage>> {
+class StoredRecordTest : public test::BasecampTest {
 protected:
     /// From the boot scene to the results of the first mission, and back to the basecamp.
     void WinFirstMission() {
@@ -121,6 +123,40 @@ protected:
         return files;
     }
 };
+
+class DamagedRecordTest : public StoredRecordTest,
+                          public testing::WithParamInterface<std::tuple<const char*, Damage>> {};
+
+TEST_F(StoredRecordTest, AFullDiskLosesNothingThatWasStored) {
+    WinFirstMission();
+    const std::map<std::string, std::string> before = Files();
+
+    rlimit usual;
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{0, usual.rlim_max};
+    const auto handler = signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    engine::RandomGenerator dice(5);
+    for (int tap = 0; tap < 400; ++tap) {
+        const std::vector<engine::Ref<engine::Control>> buttons = engine::Inspection::ReachableControls();
+        if (!buttons.empty()) Hands().TapAt(*engine::Inspection::PressPoint(*dice.Pick(buttons)));
+        Hands().Wait(0.1f);
+    }
+    session.reset();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    signal(SIGXFSZ, handler);
+    EXPECT_GT(test::TakeErrors("File too large"), 0) << "the taps saved nothing";
+
+    const std::map<std::string, std::string> after = Files();
+    for (const auto& [name, content] : before) {
+        ASSERT_TRUE(after.contains(name)) << name;
+        EXPECT_EQ(Readable(after.at(name)), Readable(content)) << name;
+    }
+    for (const auto& [name, content] : after) EXPECT_TRUE(before.contains(name) || content.empty()) << name;
+    Restart();
+    camper->Arrive();
+    EXPECT_GT(Owned("coin"), 12);
+}
 
 TEST_P(DamagedRecordTest, TheGameStartsAndPlaysAndKeepsEveryOtherRecord) {
     const auto [file, damage] = GetParam();
