@@ -158,6 +158,29 @@ TEST_F(StoredRecordTest, AFullDiskLosesNothingThatWasStored) {
     EXPECT_GT(Owned("coin"), 12);
 }
 
+TEST_F(StoredRecordTest, ClosingTheGameInMidRideOrWhileItLoadsKeepsTheWin) {
+    WinFirstMission();
+    const float coins = Owned("coin");
+    for (const float seconds : {0.f, 0.3f, 8.f}) {
+        Restart();
+        camper->Arrive();
+        camper->Choose("1_1");
+        ASSERT_TRUE(camper->Launch());
+        playtest::MissionRun run(*session);
+        if (seconds > 0) {
+            run.Start();
+            run.RideUntil([] { return false; }, seconds);
+        }
+        session.reset();  // as the window's close button does, wherever the ride is
+    }
+    Restart();
+    camper->Arrive();
+    EXPECT_TRUE(State().IsMissionWon("1_0"));
+    EXPECT_TRUE(State().IsMissionOpen("1_1"));
+    EXPECT_GE(Owned("coin"), coins) << "coins picked up on the way are kept";
+    WinFirstMission();
+}
+
 TEST_P(DamagedRecordTest, TheGameStartsAndPlaysAndKeepsEveryOtherRecord) {
     const auto [file, damage] = GetParam();
     WinFirstMission();
