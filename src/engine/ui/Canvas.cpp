@@ -7,11 +7,12 @@
 namespace engine {
 
 Vec2 Canvas::Size() {
-    return {Height * Screen::Aspect(), Height};
+    const float aspect = Screen::Aspect();
+    return Height * aspect >= LeastWidth ? Vec2{Height * aspect, Height} : Vec2{LeastWidth, LeastWidth / aspect};
 }
 
 float Canvas::PixelsPerUnit() {
-    return static_cast<float>(Screen::Size().y) / Height;
+    return static_cast<float>(Screen::Size().y) / Size().y;
 }
 
 void Canvas::Awake() {

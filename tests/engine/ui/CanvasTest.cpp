@@ -43,10 +43,15 @@ protected:
 TEST_F(CanvasTest, AnchorsFollowTheShapeOfTheScreen) {
     Object& corner = Place(screen, "Corner", {-20, -10}, {100, 50}, Anchor::At(1, 1));
     Object& strip = Place(screen, "Strip", {0, 0}, {-40, 30}, {{0, 0}, {1, 0}, {0.5f, 0}});
-    for (const auto& [pixels, width] : {std::pair{PixelSize(1024, 768), 960.f}, {PixelSize(2400, 1080), 1600.f}}) {
+    // A window dragged taller than 4:3 keeps its width and grows in height.
+    const std::pair<PixelSize, Vec2> shapes[]{
+        {{1024, 768}, {960, 720}}, {{2400, 1080}, {1600, 720}}, {{720, 1280}, {960, 1706.67f}}, {{1, 1}, {960, 960}}};
+    for (const auto& [pixels, size] : shapes) {
         Screen::SetSize(pixels);
-        EXPECT_THAT(ScreenBox(corner).min, IsNear(Vec2(width - 120, 660), 0.01f));
-        EXPECT_THAT(ScreenBox(strip).max, IsNear(Vec2(width - 20, 30), 0.01f));
+        EXPECT_THAT(Canvas::Size(), IsNear(size, 0.01f));
+        EXPECT_FLOAT_EQ(Canvas::PixelsPerUnit() * size.x, static_cast<float>(pixels.x));
+        EXPECT_THAT(ScreenBox(corner).min, IsNear(size - Vec2(120, 60), 0.01f));
+        EXPECT_THAT(ScreenBox(strip).max, IsNear(Vec2(size.x - 20, 30), 0.01f));
     }
 }
 

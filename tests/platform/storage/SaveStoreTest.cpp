@@ -168,6 +168,36 @@ TEST(DataFolder, IsCreatedAndRefusedToASecondCopyUntilTheFirstEnds) {
     EXPECT_NO_THROW(DataFolder{path});
 }
 
+TEST(DataFolder, AReadOnlyOneIsRefusedAndKeepsAllItHolds) {
+    const TemporaryFolder temporary;
+    const std::string path = temporary.Path() + "/saves";
+    { const DataFolder used(path); }  // which leaves its lock file
+    WriteFileAtomically(path + "/resources", "kept");
+    std::filesystem::permissions(path + "/resources", std::filesystem::perms::owner_read);
+    std::filesystem::permissions(temporary.Path(),
+                                 std::filesystem::perms::owner_all | std::filesystem::perms::others_exec);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                                           std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+
+    const pid_t player = fork();
+    ASSERT_GE(player, 0);
+    if (player == 0) {  // as a user who may not write there, which root always may
+        if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+        try {
+            const DataFolder folder(path);
+            _exit(1);
+        } catch (const std::runtime_error& error) {
+            _exit(std::string(error.what()).find("cannot write in the data folder") != std::string::npos ? 0 : 2);
+        }
+    }
+    int status = 0;
+    waitpid(player, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    EXPECT_EQ(ReadFile(path + "/resources"), "kept");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path), {}), 2);
+}
+
 TEST(Preferences, OutlastTheRunAndSurviveADamagedFile) {
     const TemporaryFolder temporary;
     const std::string path = temporary.Path() + "/preferences.json";

@@ -1,3 +1,6 @@
+#include <array>
+
+#include "engine/render/Screen.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Scenes.h"
@@ -34,8 +37,12 @@ public:
             ToggleKey();
         } else if (roll < 0.95f) {
             Input::TurnWheel(Anywhere(), _dice.Range(-4, 4));
+        } else if (roll < 0.955f) {
+            Input::ReleaseAll();  // as the window does when it loses focus
         } else if (roll < 0.96f) {
-            Input::ReleaseAll();
+            Resize();
+        } else if (roll < 0.975f) {
+            SetOff();
         } else {
             RideProperly(_dice.Range(5, 90));
         }
@@ -51,6 +58,20 @@ private:
         if (!buttons.empty()) _player.TapAt(*Inspection::PressPoint(*_dice.Pick(buttons)));
     }
 
+    /// To another window or screen shape, mostly back to the usual one; or minimised to nothing for a moment.
+    void Resize() {
+        static const std::array<PixelSize, 5> Sizes{{{640, 480}, {320, 200}, {2560, 1080}, {720, 1280}, {3840, 2160}}};
+        const PixelSize before = Screen::Size();
+        if (_dice.Chance(0.2f)) {
+            Screen::SetSize({0, 0});
+            _player.Wait(_dice.Range(0, 3));
+            Screen::SetSize(before);
+            return;
+        }
+        Screen::SetSize(_dice.Chance(0.5f) ? _session.options.size : _dice.Pick(Sizes));
+        Log::Info("the screen is {}x{}", Screen::Size().x, Screen::Size().y);
+    }
+
     void ToggleFinger() {
         const Input::PointerId finger = _dice.RangeInt(100, 103);
         const std::vector<Ref<Control>> buttons = Inspection::ReachableControls();
@@ -62,6 +83,21 @@ private:
     void ToggleKey() {
         const int key = _dice.RangeInt(static_cast<int>(Key::Up), static_cast<int>(Key::Escape) + 1);
         _dice.Chance(0.5f) ? Input::KeyDown(key, static_cast<Key>(key)) : Input::PointerUp(key);
+    }
+
+    /// Takes whatever step of the way from the basecamp into the open mission is within reach, as a player who wants
+    /// to ride does: the stories and invitations closed, the missions tab, play on the chosen card, go in the garage.
+    void SetOff() {
+        if (Scenes().CurrentScene() != "BaseCamp" || Scenes().IsLoading()) return;
+        Input::ReleaseAll();
+        const auto tapIfThere = [this](const char* button) {
+            const bool there = Player::CanPress(button);
+            if (there) _player.Tap(button);
+            return there;
+        };
+        for (const char* button : {"RateGame/Close", "CloseBrief", "Missions", "CloseBrief"}) tapIfThere(button);
+        if (tapIfThere("Play")) _player.Wait(1.2f);  // the camera's flight to the garage
+        if (tapIfThere("Go")) tapIfThere("LaunchWarning/GoAnyway");
     }
 
     void RideProperly(float seconds) {
@@ -97,7 +133,11 @@ public:
         }
         if (!Inspection::ReachableControls().empty()) _buttonsAt = now;
         isStuck = now - _buttonsAt > LongestWithoutButtons || now - _enteredAt > LongestInOneScene;
-        if (isStuck) Log::Warning("stuck in {}, with {} buttons", _scene, Player::Buttons().size());
+        if (!isStuck) return;
+        Log::Warning(
+            "stuck in {}, with {} buttons, {:.0f} s in it and {:.0f} s without a button, on a canvas of {:.0f}x{:.0f}",
+            _scene, Player::Buttons().size(), now - _enteredAt, now - _buttonsAt, Canvas::Size().x, Canvas::Size().y);
+        for (const std::string& fault : Inspection::UnreachableButtons()) Log::Warning("out of reach: {}", fault);
     }
 
     int scenes = 0;

@@ -1,0 +1,227 @@
+#include <nlohmann/json.hpp>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <map>
+
+#include "engine/scene/Random.h"
+#include "engine/ui/Inspection.h"
+#include "game/ghost/GhostFile.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/RecordCipher.h"
+#include "platform/storage/SaveStore.h"
+#include "playtest/rider/MissionRun.h"
+#include "support/BasecampTest.h"
+#include "support/TestLog.h"
+
+namespace KQ {
+namespace {
+
+enum class Damage { CutShort, RandomBytes, WrongValue };
+
+/// Every file that a player has after winning the first mission.
+constexpr const char* StoredFiles[]{
+    "BestRaceReplay_1_0",
+    "MissionsNotes",
+    "ReplayRaceRecord_1_0",
+    "SessionPlayer",
+    "analytics.jsonl",
+    "bestRaceTime_1_0",
+    "lastMissionOpened",
+    "leaderboards.json",
+    "missionProgressionLastPosition",
+    "missionsOpen",
+    "missionsWon",
+    "ownedBikes",
+    "ownedSuits",
+    "ownedWeapons",
+    "preferences.json",
+    "recordedFpsSetting",
+    "recordedQualitySetting",
+    "resources",
+    "selectedSuit",
+    "totalMass",
+    "tutorialCategory_suit",
+};
+
+/// Files that every start of the game writes anew, and the tutorial that goes on at each visit of the basecamp.
+bool ChangesAtEachStart(const std::string& file) {
+    return file == "SessionPlayer" || file == "analytics.jsonl" || file.starts_with("tutorialCategory_");
+}
+
+/// The same shape with a value of another kind at every leaf.
+nlohmann::json Mistyped(const nlohmann::json& value) {
+    if (value.is_object() || value.is_array()) {
+        nlohmann::json wrong = value;
+        for (auto& item : wrong) item = Mistyped(item);
+        return wrong;
+    }
+    if (value.is_number()) return value.is_number_integer() ? nlohmann::json(-2147483648.0 * 4) : "x";
+    if (value.is_string()) return -1e30;
+    return 7;  // a truth, or nothing
+}
+
+std::string WrongValue(const std::string& file, const std::string& content) {
+    if (file.starts_with("ReplayRaceRecord_"))
+        return EncodeGhost({{-1, {3e38f, -3e38f, 0}, engine::NoRotation}, {1e30f, {0, 1e9f, -1e9f}, {0, 0, 0, 0}}});
+    try {
+        const std::string json = platform::DecodeRecord(content, platform::SavePassword());
+        return platform::EncodeRecord(Mistyped(nlohmann::json::parse(json)).dump(), platform::SavePassword());
+    } catch (const std::exception&) {
+    }
+    std::string wrong;  // plain JSON, or a line of it each
+    std::istringstream lines(content);
+    for (std::string line; std::getline(lines, line);) {
+        if (nlohmann::json::accept(line)) line = Mistyped(nlohmann::json::parse(line)).dump();
+        wrong += line + "\n";
+    }
+    return nlohmann::json::accept(content) ? Mistyped(nlohmann::json::parse(content)).dump(2) : wrong;
+}
+
+std::string Damaged(const std::string& file, const std::string& content, Damage damage) {
+    switch (damage) {
+        case Damage::CutShort: return content.substr(0, content.size() / 2);
+        case Damage::RandomBytes: {
+            engine::RandomGenerator dice(std::hash<std::string>{}(file));
+            std::string bytes(content.size(), 0);
+            for (char& byte : bytes) byte = static_cast<char>(dice.RangeInt(0, 256));
+            return bytes;
+        }
+        case Damage::WrongValue: return WrongValue(file, content);
+    }
+    return content;
+}
+
+/// What a file holds, deciphered if it is a record.
+std::string Readable(const std::string& content) {
+    try {
+        return platform::DecodeRecord(content, platform::SavePassword());
+    } catch (const std::exception&) {
+        return content;
+    }
+}
+
+class StoredRecordTest : public test::BasecampTest {
+protected:
+    /// From the boot scene to the results of the first mission, and back to the basecamp.
+    void WinFirstMission() {
+        camper->Arrive();
+        camper->Choose("1_0");
+        ASSERT_TRUE(camper->Launch());
+        playtest::MissionRun run(*session);
+        ASSERT_TRUE(run.Play());
+        camper->Return();
+    }
+
+    std::map<std::string, std::string> Files() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            const std::string name = entry.path().filename().string();
+            if (name != ".lock") files[name] = platform::ReadFile(entry.path().string()).value();
+        }
+        return files;
+    }
+};
+
+class DamagedRecordTest : public StoredRecordTest,
+                          public testing::WithParamInterface<std::tuple<const char*, Damage>> {};
+
+TEST_F(StoredRecordTest, AFullDiskLosesNothingThatWasStored) {
+    WinFirstMission();
+    const std::map<std::string, std::string> before = Files();
+
+    rlimit usual;
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{0, usual.rlim_max};
+    const auto handler = signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    engine::RandomGenerator dice(5);
+    for (int tap = 0; tap < 400; ++tap) {
+        const std::vector<engine::Ref<engine::Control>> buttons = engine::Inspection::ReachableControls();
+        if (!buttons.empty()) Hands().TapAt(*engine::Inspection::PressPoint(*dice.Pick(buttons)));
+        Hands().Wait(0.1f);
+    }
+    session.reset();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    signal(SIGXFSZ, handler);
+    EXPECT_GT(test::TakeErrors("File too large"), 0) << "the taps saved nothing";
+
+    const std::map<std::string, std::string> after = Files();
+    for (const auto& [name, content] : before) {
+        ASSERT_TRUE(after.contains(name)) << name;
+        EXPECT_EQ(Readable(after.at(name)), Readable(content)) << name;
+    }
+    for (const auto& [name, content] : after) EXPECT_TRUE(before.contains(name) || content.empty()) << name;
+    Restart();
+    camper->Arrive();
+    EXPECT_GT(Owned("coin"), 12);
+}
+
+TEST_F(StoredRecordTest, ClosingTheGameInMidRideOrWhileItLoadsKeepsTheWin) {
+    WinFirstMission();
+    const float coins = Owned("coin");
+    for (const float seconds : {0.f, 0.3f, 8.f}) {
+        Restart();
+        camper->Arrive();
+        camper->Choose("1_1");
+        ASSERT_TRUE(camper->Launch());
+        playtest::MissionRun run(*session);
+        if (seconds > 0) {
+            run.Start();
+            run.RideUntil([] { return false; }, seconds);
+        }
+        session.reset();  // as the window's close button does, wherever the ride is
+    }
+    Restart();
+    camper->Arrive();
+    EXPECT_TRUE(State().IsMissionWon("1_0"));
+    EXPECT_TRUE(State().IsMissionOpen("1_1"));
+    EXPECT_GE(Owned("coin"), coins) << "coins picked up on the way are kept";
+    WinFirstMission();
+}
+
+TEST_P(DamagedRecordTest, TheGameStartsAndPlaysAndKeepsEveryOtherRecord) {
+    const auto [file, damage] = GetParam();
+    WinFirstMission();
+    session.reset();
+    const std::map<std::string, std::string> before = Files();
+    ASSERT_TRUE(before.contains(file)) << "the first mission leaves no " << file;
+    platform::WriteFileAtomically(folder.Path() + "/" + file, Damaged(file, before.at(file), damage));
+
+    Restart();
+    camper->Arrive();
+    Hands().Wait(2);
+    for (const auto& [name, content] : Files()) {
+        if (name == file || ChangesAtEachStart(name) || !before.contains(name)) continue;
+        EXPECT_EQ(Readable(content), Readable(before.at(name))) << name;
+    }
+    for (const auto& [name, content] : before) {
+        if (name != file) {
+            EXPECT_TRUE(std::filesystem::exists(folder.Path() + "/" + name)) << name;
+        }
+    }
+    if (file != std::string("resources")) {
+        EXPECT_GT(Owned("coin"), 12) << "the reward of the first mission";
+    }
+    EXPECT_TRUE(State().CheckBikeIsOwned("bike_1_cross"));
+
+    WinFirstMission();
+    test::TakeErrors(file);
+    test::TakeWarnings(file);
+}
+
+std::string CaseName(const testing::TestParamInfo<DamagedRecordTest::ParamType>& info) {
+    constexpr const char* Damages[]{"CutShort", "RandomBytes", "WrongValue"};
+    std::string name = std::get<0>(info.param);
+    std::replace(name.begin(), name.end(), '.', '_');
+    return name + "_" + Damages[static_cast<int>(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFile, DamagedRecordTest,
+                         testing::Combine(testing::ValuesIn(StoredFiles),
+                                          testing::Values(Damage::CutShort, Damage::RandomBytes, Damage::WrongValue)),
+                         CaseName);
+
+}  // namespace
+}  // namespace KQ
