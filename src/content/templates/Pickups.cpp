@@ -25,7 +25,11 @@ Object& AddModel(Object& object, Type type, float scale) {
     const MaterialPtr shiny =
         Resources<Material>::Share("Pickups/Shiny", [] { return MakeMaterial({.gloss = 0.7f, .rim = 0.6f}); });
     object.Add<Halo>(PickupGold.WithAlpha(0.45f), scale);
-    return AddMesh(object.CreateChild("Model").SetLocalScale(Vec3(scale)), PickupMesh(type), {shiny}).Owner();
+    constexpr float FarMetres = 24;
+    MeshRenderer& model = AddMesh(object.CreateChild("Model").SetLocalScale(Vec3(scale)), PickupMesh(type), {shiny});
+    model._farMesh = FarPickupMesh(type);
+    model._farDistance = FarMetres;
+    return model.Owner();
 }
 
 Label& AddAmountLabel(Object& holder) {

@@ -42,7 +42,8 @@ void MeshRenderer::Submit(RenderQueue& queue) {
     // One that is photographed while hidden has not been told of its moves.
     if (_bounds.IsEmpty() || !IsActiveAndEnabled()) _bounds = WorldBounds();
     if (_bounds.IsEmpty()) return;
-    queue.Add({_mesh, _materials, Owner().WorldMatrix(), _bounds, _castsShadow, _receivesShadow});
+    const bool isFar = _farMesh && Distance(_bounds, queue.view.pose.position) > _farDistance;
+    queue.Add({isFar ? _farMesh : _mesh, _materials, Owner().WorldMatrix(), _bounds, _castsShadow, _receivesShadow});
 }
 
 MeshRenderer& AddMesh(Object& object, MeshPtr mesh, std::vector<MaterialPtr> materials) {

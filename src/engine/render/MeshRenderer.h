@@ -15,6 +15,10 @@ public:
     std::vector<MaterialPtr> _materials;
     bool _castsShadow = true;
     bool _receivesShadow = true;
+    /// Drawn in place of the mesh from `_farDistance` metres on, where fine detail is smaller than a pixel. It takes
+    /// the same materials, slot for slot.
+    MeshPtr _farMesh;
+    float _farDistance = 0;
 
     explicit MeshRenderer(MeshPtr mesh = nullptr, std::vector<MaterialPtr> materials = {});
 

@@ -43,7 +43,16 @@ Bounds RenderQueue::Extent() const {
     return extent;
 }
 
+bool RenderQueue::IsTooSmall(const Bounds& bounds) const {
+    // A thing narrower than two pixels of a 720-line picture leaves no mark that fog and the upscaler would not smooth
+    // away, yet its corners cost as much as a near one's.
+    constexpr float SmallestHalfShare = 1.f / 360;
+    const float radius = glm::length(bounds.Size()) / 2;
+    return radius < Distance(bounds, view.pose.position) * view.HalfExtent().y * SmallestHalfShare;
+}
+
 void RenderQueue::Add(const Model& model) {
+    if (IsTooSmall(model.bounds)) return;
     const bool seen = Sees(model.bounds);
     const bool inShadowMap = InShadowMap(model.bounds);
     if (!seen && !inShadowMap) return;

@@ -81,6 +81,8 @@ public:
     std::vector<SpriteVertex> spriteVertices;
 
 private:
+    /// Whether it is too far off to cover a pixel or two.
+    bool IsTooSmall(const Bounds& bounds) const;
     bool InShadowMap(const Bounds& bounds) const { return _shadowFrustum && _shadowFrustum->Touches(bounds); }
     Vec4 SpriteColor(Vec3 position, Color color) const;
 

@@ -1,6 +1,8 @@
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Photograph.h"
+#include "engine/render/RenderQueue.h"
 #include "support/WorldTest.h"
 
 namespace engine {
@@ -57,6 +59,32 @@ TEST_F(WithoutScreenTest, TheMainCameraIsTheOneEnabledLast) {
     second.Owner().Destroy();
     Tick();
     EXPECT_EQ(Camera::Main().Get(), &first);
+}
+
+TEST_F(WithoutScreenTest, AFarMeshStandsInFarOffAndWhatIsTooSmallToSeeIsLeftOut) {
+    const auto triangle = [](float size) {
+        auto mesh =
+            std::make_shared<Mesh>(Mesh{{{{-size, -size, 0}}, {{0, size, 0}}, {{size, -size, 0}}}, {{0, 1, 2}}});
+        mesh->bounds = {Vec3(-size, -size, 0), Vec3(size, size, 0)};
+        return mesh;
+    };
+    const MeshPtr near = triangle(0.5f), far = triangle(0.4f);
+    auto& renderer = AddMesh(Object::Create("Coin"), near);
+    renderer._farMesh = far;
+    renderer._farDistance = 20;
+    renderer._castsShadow = false;
+    const View view{.fieldOfView = 60};
+    const auto drawn = [&](float metres) -> const Mesh* {
+        renderer.Owner().SetPosition({0, 0, metres});
+        RenderQueue queue({}, view, Quality{});
+        renderer.Submit(queue);
+        return queue.opaque.empty() ? nullptr : queue.opaque.front().mesh->get();
+    };
+    EXPECT_EQ(drawn(10), near.get());
+    EXPECT_EQ(drawn(30), far.get());
+    // Through this lens, a metre square is two pixels of 720 lines about 440 m off.
+    EXPECT_EQ(drawn(400), far.get());
+    EXPECT_EQ(drawn(480), nullptr);
 }
 
 TEST_F(WithoutScreenTest, APhotographBuildsNothing) {

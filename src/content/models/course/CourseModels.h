@@ -11,6 +11,8 @@ inline constexpr engine::Color PickupGold = engine::Rgb(0xffc52e);
 
 /// Centred on its origin.
 engine::MeshPtr PickupMesh(KQ::PickupItem::ItemType type);
+/// What stands in for a pickup's mesh far from the camera; null where the mesh is plain enough as it is.
+engine::MeshPtr FarPickupMesh(KQ::PickupItem::ItemType type);
 
 engine::MeshPtr CheckpointPostMesh();
 inline constexpr engine::Vec3 CheckpointLampPlace{0, 3.05f, -0.12f};

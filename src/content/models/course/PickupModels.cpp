@@ -26,6 +26,14 @@ void Coin(MeshBuilder& mesh) {
                   .material = Gold.Glowing(0.7f)});
 }
 
+/// A coin as it is seen from afar: the same outline and colours in fewer triangles.
+void FarCoin(MeshBuilder& mesh) {
+    mesh.Tube({.from = {0, 0, -0.04f}, .to = {0, 0, 0.04f}, .radius = 0.42f, .material = DarkGold, .sides = 10});
+    mesh.Torus({.radius = 0.42f, .thickness = 0.1f, .width = 0.15f, .material = Gold, .sides = 10, .tubeSides = 3});
+    mesh.Extrude(
+        {.outline = Star(0.12f, 0.28f, 5), .depth = 0.14f, .turn = {0, 0, 18}, .material = Gold.Glowing(0.7f)});
+}
+
 /// The agency's keys are flash drives.
 void Key(MeshBuilder& mesh) {
     mesh.Box({.at = {0, -0.1f, 0}, .size = {0.36f, 0.62f, 0.16f}, .bevel = 0.05f, .material = Gold});
@@ -103,6 +111,15 @@ MeshPtr PickupMesh(Type type) {
                                             make(mesh);
                                             return mesh.Build();
                                         });
+}
+
+MeshPtr FarPickupMesh(Type type) {
+    if (type != Type::coin) return nullptr;
+    return Resources<const Mesh>::Share("Pickups/FarCoin", [] {
+        MeshBuilder mesh;
+        FarCoin(mesh);
+        return mesh.Build();
+    });
 }
 
 }  // namespace content

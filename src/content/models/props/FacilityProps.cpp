@@ -152,7 +152,8 @@ void RobotFrame(PropDraft& p) {
     const Color shell = isDone ? p.palette.metal.Shaded(1.35f) : Soot.Shaded(1.4f);
     p.Block({0, 0, 0}, {1.4f, 0.2f, 1}, p.palette.concrete.Shaded(0.7f));
     p.Rod({0.25f, 0.2f, 0}, {0.3f, 1.2f, 0}, 0.16f, shell).MirrorX();
-    p.Box({.at = {0, 1.7f, 0}, .size = {0.9f, 1, 0.55f}, .bevel = 0.12f, .material = shell});
+    // Ranks of them stand in a store, so the torso is a plain wedge that widens to the shoulders.
+    p.Block({0, 1.2f, 0}, {0.72f, 1, 0.5f}, shell, {1.25f, 1.1f});
     p.Rod({0.55f, 2.1f, 0}, {0.7f, 1.1f, -0.15f}, 0.12f, shell).MirrorX();
     p.Box({.at = {0, 2.5f, 0}, .size = {0.5f, 0.4f, 0.45f}, .bevel = 0.08f, .material = shell});
     const Color eye = isDone ? Rgb(0xff3828) : Soot;
