@@ -42,12 +42,18 @@ Area Road() {
             {.props = {"bush", "rock", "grass", "stones"}, .depth = {-0.4f, -6}, .every = 1.5f}}};
 }
 
-Area Apron() {
+/// The scrub, paved for `width` metres from the lane.
+Terrain PavedScrub(float width, Color paving, float bumps) {
     Terrain terrain = Scrub;
     terrain.isBuilt = true;
-    terrain.paved = 14;
-    terrain.paving = Rgb(0x8c8c88);
-    terrain.bumps = 0;
+    terrain.paved = width;
+    terrain.paving = paving;
+    terrain.bumps = bumps;
+    return terrain;
+}
+
+Area Apron() {
+    Terrain terrain = PavedScrub(14, Rgb(0x8c8c88), 0);
     terrain.hillsFrom = 90;
     return {
         .name = "apron",
@@ -66,11 +72,7 @@ Area Apron() {
 }
 
 Area Runway() {
-    Terrain terrain = Scrub;
-    terrain.isBuilt = true;
-    terrain.paved = 6;
-    terrain.paving = Rgb(0x5c5c5c);
-    terrain.bumps = 0.05f;
+    Terrain terrain = PavedScrub(6, Rgb(0x5c5c5c), 0.05f);
     terrain.hills = 6;
     terrain.hillsFrom = 100;
     return {.name = "runway",
