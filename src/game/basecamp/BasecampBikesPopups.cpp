@@ -23,6 +23,7 @@ void BasecampBikesManager::OpenRecommendedBikePopup(bool open) {
         return;
     }
     const Mission& mission = GameDatas::Instance().GetMission(GameSession::Instance().GetActualMissionId());
+    // The category by its name in the player's language: its id ("sfWheel", "atv") means nothing to a player.
     ShowLaunchWarning(Tr("recommendedBikePopup", {{"[TAG]", Tr("category_" + mission.m_recommendedBike)}}), true);
 }
 
