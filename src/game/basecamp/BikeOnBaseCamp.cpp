@@ -30,7 +30,7 @@ void SlideIn(Object& object, int axis, float from, float to, float delay) {
 }  // namespace
 
 void BikeUpgradeAnimation::IntroAnimation(int level) {
-    _levelTf->_text = Tr("ui_level");
+    _levelTf->_text = Tr("ui_level");  // "LEVEL" in the player's language
     _levelNumberTf->_text = std::to_string(level);
     Unfold(*_separator, 0.14f, 0);
     SlideIn(*_icon, 0, 98, 18, 0.2f);

@@ -12,6 +12,7 @@
 #include "game/core/CurrentBikeDatas.h"
 #include "game/core/GameConf.h"
 #include "support/BasecampTest.h"
+#include "support/TestLog.h"
 
 namespace KQ {
 namespace {
@@ -141,6 +142,8 @@ TEST_F(ItemScreens, UpgradesSuspensionAndKeptPaintReachTheMission) {
 
     Tap({"paint", "Paint1", "Paint2"});  // the first is kept, the second only tried
     EXPECT_TRUE(Wears<BikeOnBaseCamp>(2) && SeesText("color_temp"));
+    EXPECT_EQ(test::TakeLogLines(LogLevel::Info, "SelectPaint & keep material= paint_bike_1_cross_1"), 1);
+    EXPECT_EQ(test::TakeLogLines(LogLevel::Info, "SelectPaint & tmp material= paint_bike_1_cross_2"), 1);
     Tap({"ClosePart", "NextBike", "PreviousBike"});
     EXPECT_TRUE(Wears<BikeOnBaseCamp>(1) && !SeesText("color_temp"));
 
