@@ -144,7 +144,7 @@ public:
 
     void AddDeviceToOwnedList(const std::string& id) { _devices.Own(id); }
     bool CheckDeviceIsOwned(const std::string& id) const { return _devices.IsOwned(id); }
-    /// Restores the owned devices, and grants the first.
+    /// Restores the owned devices, or grants the first if none are stored.
     void SetupOwnedDevices();
     /// Grants the two civil suits, and selects the one of the player's gender until the suit menu has stored a rank.
     void InitFirstSuit();

@@ -47,8 +47,7 @@ void GameSession::InitFirstSuit() {
 }
 
 void GameSession::SetupOwnedDevices() {
-    _devices.RestoreOwned();
-    _devices.Own(GameDatas::Instance().GetFirstDeviceForNewPlayer());
+    if (!_devices.RestoreOwned()) _devices.Own(GameDatas::Instance().GetFirstDeviceForNewPlayer());
 }
 
 void GameSession::AddBikeUpgradeToOwnedList(const std::string& upgradeId, int& level, std::string& upgradeType) {

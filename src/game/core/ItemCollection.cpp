@@ -11,8 +11,10 @@ void ItemCollection::Own(const std::string& id) {
     if (_owned.emplace(id, true).second) SaveAndLoad::Instance().Save(OwnedIdentifier(), _owned);
 }
 
-void ItemCollection::RestoreOwned() {
-    _owned = SaveAndLoad::Instance().Load(OwnedIdentifier(), _owned);
+bool ItemCollection::RestoreOwned() {
+    const std::optional<Table<bool>> stored = SaveAndLoad::Instance().TryLoad<Table<bool>>(OwnedIdentifier());
+    if (stored) _owned = *stored;
+    return stored.has_value();
 }
 
 const std::string& ItemCollection::IdByRank(int rank) const {

@@ -18,7 +18,8 @@ public:
     void Own(const std::string& id);
     bool IsOwned(const std::string& id) const { return _owned.contains(id); }
     bool IsOwnedByRank(int rank) const { return IsOwned(IdByRank(rank)); }
-    void RestoreOwned();
+    /// False if nothing is stored, and nothing changes then.
+    bool RestoreOwned();
 
     void SetOrder(std::vector<std::string> ids) { _idsByRank = std::move(ids); }
     int Count() const { return static_cast<int>(_idsByRank.size()); }

@@ -39,6 +39,8 @@ TEST_F(GameSessionTest, ANewPlayer) {
     EXPECT_FALSE(Session().IsMissionOpen("1_1"));
     EXPECT_TRUE(Session().IsFirstPlayFirstSession());
     EXPECT_EQ(engine::Screen::TargetFrameRate(), 30);
+    Session().SetupOwnedDevices();
+    EXPECT_EQ(Raw("ownedDevices"), R"({"device_01":true})");
 
     EXPECT_EQ(Session().GetCurrentBikeIdByRankOrder(), "bike_1_cross");
     EXPECT_EQ(Raw("selectedBikeByRankOrder"), "0");
@@ -77,6 +79,8 @@ TEST_F(GameSessionTest, EveryChangeOutlastsTheRun) {
     EXPECT_EQ(Session().GetCurrentBikeId(), "bike_4_superMotard");
     EXPECT_TRUE(Session().CheckSuitIsOwnedById(1));  // although no suit rank was ever stored
     EXPECT_TRUE(Session().CheckDeviceIsOwned("device_02"));
+    Session().SetupOwnedDevices();
+    EXPECT_FALSE(Session().CheckDeviceIsOwned("device_01")) << "the first device is for a player who has none";
     EXPECT_EQ(Session().GetLastMissionOpened(), "2_0");
     EXPECT_EQ(Session().GetMissionProgressionLastPosition(), 6);  // of the mission played, not the one opened
 }

@@ -37,5 +37,32 @@ TEST_F(SettingsTest, OnlyThePlayersChoiceOfALanguageReloadsTheBasecampAndTheScre
     EXPECT_EQ(Screen::TargetFrameRate(), 30);
 }
 
+TEST_F(SettingsTest, TheStoredQualityRankNamesItselfAndSetsTheUpscaler) {
+    const struct {
+        int rank;
+        UpscalerMode upscaler;
+    } cases[]{{0, UpscalerMode::UltraPerformance},
+              {1, UpscalerMode::UltraPerformance},
+              {2, UpscalerMode::Performance},
+              {3, UpscalerMode::Performance},
+              {4, UpscalerMode::Native}};
+    content::RegisterSounds();
+    Scenes().Register("BaseCamp", [] {
+        content::AddSettings(content::Screen("Menus"), content::AddSoundManager(content::Music::Basecamp))
+            .Owner()
+            .SetActive(true);
+    });
+    playtest::Player player([this] { Tick(); });
+    for (const auto& each : cases) {
+        Session().SetRecordedQualitySetting(each.rank);
+        Screen::SetUpscaler(UpscalerMode::Native);
+        Scenes().LoadNow("BaseCamp");
+        Tick();
+        EXPECT_TRUE(player.Sees(Tr("quality" + std::to_string(each.rank)))) << each.rank;
+        EXPECT_EQ(Screen::Upscaler(), each.upscaler) << each.rank;
+        EXPECT_EQ(Session().GetRecordedQualitySetting(), each.rank);
+    }
+}
+
 }  // namespace
 }  // namespace KQ
