@@ -22,6 +22,8 @@ float Pinch(const Input::Touch& a, const Input::Touch& b) {
 void CameraOrbit::Init() {
     Object& camera = Owner();
     if (!target) target = Object::Create("Cam Target", camera.Position() + camera.Forward() * distance);
+    // The distance that the camera step keeps, and signed angles: the orbit takes up exactly where the camera is,
+    // whichever way it faces, with no swing in its first frames.
     distance = currentDistance = desiredDistance = glm::distance(camera.Position() + targetOffset, target->Position());
     xDeg = DeltaAngle(0, camera.EulerAngles().y);
     yDeg = DeltaAngle(0, camera.EulerAngles().x);

@@ -18,7 +18,8 @@ using namespace engine;
 
 namespace {
 
-/// Whether a turn from one pitch to the next, the short way round, touches the band of 210° to 220°.
+/// Whether a turn from one pitch to the next, the short way round, touches the band of 210° to 220°. A quick flip or a
+/// slow frame can step over so narrow a band between two frames, and the flip must count all the same.
 bool PassesUpsideDown(float from, float to) {
     const float start = DeltaAngle(215, from);
     const float end = start + DeltaAngle(from, to);

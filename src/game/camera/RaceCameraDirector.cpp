@@ -140,6 +140,7 @@ void RaceCameraDirector::ActivateFinalLineCam() {
 void RaceCameraDirector::ActivateGroup(Object& player, Object& t) {
     std::vector<TargetGroup::Target>& targets = _targetGroup->_targets;
     if (!std::exchange(_groupActivated, true)) {
+        // A pursuer that joins while the last one's hand-back is pending keeps the group camera.
         CancelInvoke("DesactiveCamGroup");
         targets.at(0) = {player, 1};
         _targetGroup->Owner().SetActive(true);
@@ -151,6 +152,7 @@ void RaceCameraDirector::ActivateGroup(Object& player, Object& t) {
 }
 
 void RaceCameraDirector::DesactivateGroup() {
+    // A pursuer that gives up within the hand-over would have the main camera switched off after it came back.
     CancelInvoke("DesactiveCamMain");
     SwitchOn(_mainCam, true);
     Invoke("DesactiveCamGroup", &RaceCameraDirector::DesactiveCamGroup, HandOverTime);
@@ -163,6 +165,7 @@ void RaceCameraDirector::RemoveEnemyFromGroup() {
 }
 
 void RaceCameraDirector::DesactiveCamGroup() {
+    // Past the finish the final-line camera keeps the view.
     if (!_finalLineCam->IsActiveAndEnabled()) SwitchOn(_mainCam, true);
     SwitchOn(_groupCam, false);
 }

@@ -26,6 +26,7 @@ void BikeZorvvController::FixedUpdate() {
 }
 
 void BikeZorvvController::PintchBike(float pitching) {
+    // At the point's place in the world: its local position, taken as a world one, would push near the origin.
     _rb->AddForceAtPosition(AxisY * 6.f * pitching, _pintchPropulsionToLeft->Position());
 }
 
