@@ -129,7 +129,7 @@ void RegisterEngines() {
         const Curve revs = Line({{0, 0}, {0.15f, 0.6f}, {0.4f, 0.2f}, {0.65f, 0.95f}, {1.45f, 0.3f}});
         return starter * 0.35f + Run(Voices[0], 1.45f, revs, Hold(0.05f, 0.7f, 0.4f)).After(0.35f);
     });
-    Loop("Sounds/CarEngine", LoopSeconds, Loudness, [](float seconds) {
+    Loop("Sounds/CarEngine", LoopSeconds, WorldLoop, [](float seconds) {
         constexpr EngineVoice V8{"", 40, 124, 190, 0.7f, 0.5f, 1, 0.02f, 0.12f, false};
         return Run(V8, seconds, 1, 0.5f);
     });
