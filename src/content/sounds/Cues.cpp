@@ -58,7 +58,7 @@ void RegisterBasecamp() {
                (Thump(85, 0.05f) + Clank(280 + 60 * static_cast<float>(take), 0.05f) * 0.5f).After(0.18f);
     });
     Takes("Cues/SwapWeapon", 3, 0.35f, 0.45f, [](int take) { return Rack(850 + 220 * static_cast<float>(take)); });
-    Takes("Cues/SwapSuit", 3, 0.4f, 0.35f,
+    Takes("Cues/SwapSuit", 3, 0.4f, 0.55f,
           [](int take) { return Zip(0.12f + 0.05f * static_cast<float>(take), take); });
     Once("Cues/SwapHelmet", 0.25f, 0.4f, [] { return Knock(290) + Tick(1900).After(0.11f) * 0.7f; });
     Once("Cues/Paint", 0.8f, 0.3f, [] {

@@ -45,7 +45,7 @@ void RegisterWeapons() {
     Once("Sounds/Ricochet", 0.5f, 0.45f,
          [] { return Tick(2000) + Rush(0.5f, Glide(4200, 1300, 0.45f), 30) * Strike(0.13f, 0.01f) * 0.7f; });
     Once("Sounds/BulletHit", 0.25f, 0.5f, [] { return Clank(700, 0.03f) + Thump(160, 0.02f) * 0.7f; });
-    Loop("Sounds/MachineGun", 0.72f, 0.2f, [](float) {
+    Loop("Sounds/MachineGun", 0.72f, WorldLoop, [](float) {
         constexpr int Rounds = 9;
         Signal rounds;
         for (int round = 0; round <= Rounds; ++round)
@@ -55,7 +55,7 @@ void RegisterWeapons() {
     Once("Sounds/MissileLaunch", 1.5f, 0.7f, [] {
         return Blast(1.2f) * 0.7f + Rush(1.5f, Glide(2600, 500, 1.5f)) * Flutter(0.4f, 60) * Strike(0.5f, 0.08f);
     });
-    Loop("Sounds/MissileFlight", 2, 0.14f,
+    Loop("Sounds/MissileFlight", 2, WorldLoop,
          [](float seconds) { return Rush(seconds, 1100) * Flutter(0.4f, 60) + Rush(seconds, 2500, 25, 2) * 0.4f; });
     Once("Sounds/LaserShot", 0.4f, 0.45f,
          [] { return Modulated(0.4f, Settle(2600, 240, 0.06f), 0.5f, 2.5f) * Strike(0.09f); });
@@ -69,23 +69,23 @@ void RegisterWeapons() {
 }
 
 void RegisterVehicles() {
-    Loop("Sounds/Siren", 2, 0.1f,
+    Loop("Sounds/Siren", 2, WorldLoop,
          [](float seconds) { return Tone(Square, seconds, Wobble(0.3f, 1) * 950.f).BandPass(1300, 1); });
-    Loop("Sounds/Rotor", 2, 0.2f, [](float seconds) {
+    Loop("Sounds/Rotor", 2, WorldLoop, [](float seconds) {
         const Curve blades = Every(1 / 12.f, Strike(0.022f, 0.004f));
         return (Rush(seconds, 260) * 1.5f + Tone(Sine, seconds, 72)) * blades + Rush(seconds, 1200, 0.6f, 2) * 0.1f +
                Tone(Sine, seconds, 2900) * 0.012f;
     });
-    Loop("Sounds/Drone", 2, 0.1f, [](float seconds) {
+    Loop("Sounds/Drone", 2, WorldLoop, [](float seconds) {
         Signal rotors;
         for (const float hertz : {196.f, 201.f, 209.f, 213.f})
             rotors.Mix(Tone(Saw, seconds, Wobble(0.015f, 1.5f) * hertz));
         return rotors.BandPass(1000, 0.8f) + Rush(seconds, 3000) * 0.2f;
     });
-    Loop("Sounds/Plane", 2, 0.18f, [](float seconds) {
+    Loop("Sounds/Plane", 2, WorldLoop, [](float seconds) {
         return (Tone(Saw, seconds, 82) + Tone(Saw, seconds, 83.5f)).LowPass(700) + Rush(seconds, 500) * 0.6f;
     });
-    Loop("Sounds/Train", 2, 0.18f, [](float seconds) {
+    Loop("Sounds/Train", 2, WorldLoop, [](float seconds) {
         const Signal joints = Sequence(". x o . x o . . . x o . x o . .", 0.125f,
                                        [](Note) { return Knock(150) + Clank(330, 0.03f) * 0.5f; });
         return Rush(seconds, 130) * 0.6f + Rush(seconds, 1400, 1, 2) * 0.15f + Motor(seconds, 95) * 0.2f + joints;
@@ -103,9 +103,9 @@ void RegisterVehicles() {
 }
 
 void RegisterMachines() {
-    Loop("Sounds/Alarm", 1, 0.1f,
+    Loop("Sounds/Alarm", 1, WorldLoop,
          [](float) { return Tone(Saw, 0.8f, Glide(420, 840, 0.7f)).BandPass(1200, 1) * Hold(0.03f, 0.68f, 0.1f); });
-    Loop("Sounds/LiftMotor", 2, 0.11f,
+    Loop("Sounds/LiftMotor", 2, WorldLoop,
          [](float seconds) { return Motor(seconds, Wobble(0.01f, 3) * 62.f) * Wobble(0.15f, 6); });
     Once("Sounds/Door", 1.4f, 0.55f, [] {
         const Signal slide = Motor(0.9f, Settle(50, 95, 0.2f)) * Hold(0.1f, 0.75f, 0.15f);
@@ -151,14 +151,14 @@ void RegisterMatter() {
                Rush(1.3f, Glide(1300, 3600, 0.5f)) * Flutter(0.5f, 40) * Strike(0.25f, 0.025f) +
                Debris(1.1f, 1200, 25).After(0.15f) * 0.4f;
     });
-    Loop("Sounds/Rumble", 4, 0.22f, [](float seconds) {
+    Loop("Sounds/Rumble", 4, WorldLoop, [](float seconds) {
         return Rush(seconds, 75) * Flutter(0.5f, 7) + Rush(seconds, 260, 1, 2) * Flutter(0.9f, 17, 2) * 0.35f;
     });
     Loop("Sounds/Fire", 4, 0.11f, Flames);
-    Loop("Sounds/Water", 4, 0.14f, [](float seconds) {
+    Loop("Sounds/Water", 4, Ambience, [](float seconds) {
         return Rush(seconds, 450, 0.5f) * Flutter(0.3f, 3) + Rush(seconds, 2600, 0.6f, 2) * Flutter(0.3f, 25) * 0.6f;
     });
-    Loop("Sounds/Wind", 4, 0.08f, [](float seconds) {
+    Loop("Sounds/Wind", 4, Ambience, [](float seconds) {
         return Rush(seconds, Wobble(0.3f, 0.25f) * Flutter(0.15f, 2) * 520.f, 3) * Wobble(0.35f, 0.5f);
     });
     Loop("Sounds/Sizzle", 2, 0.07f, [](float seconds) {

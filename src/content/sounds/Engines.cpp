@@ -35,6 +35,8 @@ constexpr EngineVoice Voices[] = {
 // clang-format on
 
 constexpr float Loudness = 0.2f;
+/// For the sputters and blips, whose loudest moments would be driven flat at the level of a steady run.
+constexpr float BurstLoudness = 0.16f;
 constexpr float LoopSeconds = 2;
 constexpr float RiseSeconds = 6.1f;
 constexpr float FallSeconds = 1.7f;
@@ -95,10 +97,11 @@ Curve SprintThrottle(const EngineVoice& voice) {
 
 void Register(const EngineVoice& voice) {
     const std::string folder = std::string("Engines/") + voice.category + "/";
-    const auto sweep = [&](const char* name, float seconds, Curve revs, Curve throttle, Curve level) {
+    const auto sweep = [&](const char* name, float seconds, Curve revs, Curve throttle, Curve level,
+                           float loudness = Loudness) {
         engine::RegisterClip(folder + name, {.seconds = seconds}, [=](engine::Track& track) {
             track.Mix((Run(voice, seconds, revs, throttle) * level).HighPass(40).Trimmed(seconds, 0.01f, 0));
-            track.SetLoudness(Loudness);
+            track.SetLoudness(loudness);
         });
     };
     Loop(folder + "Idle", LoopSeconds, Loudness, [=](float seconds) { return Run(voice, seconds, 0, 0.1f); });
@@ -112,11 +115,11 @@ void Register(const EngineVoice& voice) {
     sweep("RiseInAir", RiseSeconds + 1.2f, Settle(0.72f, 0.92f, 0.8f), 1, 1);
     sweep("Coast", RiseSeconds, Line({{0, 0.05f}, {1, 0.55f}, {RiseSeconds, 0.92f}}), 0, Line({{0, 0}, {0.6f, 1}}));
     sweep("Fall", FallSeconds, Settle(0.9f, 0, 0.6f), 0, Line({{0.6f, 1}, {FallSeconds, 0}}));
-    sweep("Blip1", 0.6f, Strike(0.18f, 0.12f) * 0.7f, Strike(0.1f, 0.03f), Hold(0.03f, 0.2f, 0.4f));
+    sweep("Blip1", 0.6f, Strike(0.18f, 0.12f) * 0.7f, Strike(0.1f, 0.03f), Hold(0.03f, 0.2f, 0.4f), BurstLoudness);
     sweep("Blip2", 0.8f, Every(0.28f, Line({{0, 0.25f}, {0.1f, 0.75f}, {0.28f, 0.25f}})), 0.8f,
           Hold(0.03f, 0.45f, 0.3f));
     sweep("Stall", 1.8f, Line({{0, 0.5f}, {1.1f, 0}, {1.8f, -0.05f}}), Flutter(1, 9) * 0.5f,
-          Flutter(0.9f, 11, 3) * Hold(0.02f, 1, 0.8f));
+          Flutter(0.9f, 11, 3) * Hold(0.02f, 1, 0.8f), BurstLoudness);
 }
 
 }  // namespace
@@ -129,7 +132,7 @@ void RegisterEngines() {
         const Curve revs = Line({{0, 0}, {0.15f, 0.6f}, {0.4f, 0.2f}, {0.65f, 0.95f}, {1.45f, 0.3f}});
         return starter * 0.35f + Run(Voices[0], 1.45f, revs, Hold(0.05f, 0.7f, 0.4f)).After(0.35f);
     });
-    Loop("Sounds/CarEngine", LoopSeconds, Loudness, [](float seconds) {
+    Loop("Sounds/CarEngine", LoopSeconds, WorldLoop, [](float seconds) {
         constexpr EngineVoice V8{"", 40, 124, 190, 0.7f, 0.5f, 1, 0.02f, 0.12f, false};
         return Run(V8, seconds, 1, 0.5f);
     });

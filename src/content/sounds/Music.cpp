@@ -30,6 +30,9 @@ struct Piece {
     float beatsPerMinute;
     int bars;  ///< of four beats
     bool loops;
+    /// The root mean square. A piece heard while the player rides stays some 6 dB under the engine at full throttle,
+    /// so that the revs always come through it; a stereo clip is not spread over the two sides as a mono one is.
+    float loudness;
     std::vector<Part> parts;
 
     float BarSeconds() const { return 4 * 60 / beatsPerMinute; }
@@ -51,7 +54,6 @@ void Register(const std::string& path, const Piece& piece) {
     engine::RegisterClip(path, {.seconds = seconds, .seamless = piece.loops, .stereo = true},
                          [piece](engine::Track& track) {
                              constexpr float HallSeconds = 1.8f;
-                             constexpr float Loudness = 0.18f;
                              Signal hall;
                              for (const Part& part : piece.parts) {
                                  const Signal played = Play(part, piece.BarSeconds());
@@ -61,7 +63,7 @@ void Register(const std::string& path, const Piece& piece) {
                              hall = hall.HighPass(250);
                              track.Mix(hall.Reverberation(HallSeconds, 1.5f), 1, -1);
                              track.Mix(hall.Reverberation(HallSeconds, 1.63f), 1, 1);
-                             track.SetLoudness(Loudness);
+                             track.SetLoudness(piece.loudness);
                          });
 }
 
@@ -87,7 +89,7 @@ constexpr Player Pad{Strings, 0.075f, -0.4f, 0.8f};
 
 /// A late-night lounge in A minor.
 Piece Basecamp() {
-    return {92, 16, true, {
+    return {92, 16, true, 0.1f, {
         {{Kick, 0.4f}, 0, 16, 16, "x . . . . . o . x . . . . . . . | x . . . . . o . x . . o . . . ."},
         {SideStick, 0, 16, 16, ". . . . x . . . . . . . x . . . | . . . . x . . . . . o . . x . ."},
         {{Hat, 0.13f, 0.35f}, 0, 16, 16, "x . o . x . o o x . o . x . o o"},
@@ -124,7 +126,7 @@ Piece Chapter1() {
     constexpr std::string_view Ripples =
         "E5 B4 G5 B4 E5 B4 G5 B4 | E5 B4 G5 B4 E5 B4 G5 B4 | E5 C5 G5 C5 E5 C5 G5 C5 | F#5 D5 A5 D5 F#5 D5 A5 D5 |"
         "E5 B4 G5 B4 E5 B4 G5 B4 | E5 B4 G5 B4 E5 B4 G5 B4 | E5 C5 A5 C5 E5 C5 A5 C5 | D#5 B4 F#5 B4 D#5 B4 A5 B4";
-    return {144, 32, true, {
+    return {144, 32, true, 0.07f, {
         {BassDrum, 0, 32, 8, "x . . x x . . . | x . . x x . . o"},
         {SnareDrum, 4, 32, 16,
          ". . . . x . . . . . . . x . . . | . . . . x . o . . . . . x . . . |"
@@ -158,7 +160,7 @@ Piece Chapter2() {
         "D4 Eb4 F#4 G4 A4 - A4 Bb4 | A4 - G4 F#4 A4 - - . | G4 - Bb4 G4 Eb4 - F#4 G4 | F#4 Eb4 D4 - - - . . |"
         "G4 A4 Bb4 C5 D5 - D5 Eb5 | C5 - Bb4 A4 G4 - - . | Bb4 A4 G4 F#4 G4 - Eb4 F#4 | D4 - - - D4 D4 . .";
     constexpr std::string_view Chords = "D3+A3+F#4 | - | Eb3+Bb3+G4 | D3+A3+F#4 | G3+Bb3+D4 | G3+C4+Eb4 | G3+Bb3+Eb4 | F#3+A3+D4";
-    return {132, 24, true, {
+    return {132, 24, true, 0.07f, {
         {BassDrum, 0, 24, 4, "x x x x"},
         {Darbuka, 0, 24, 16, "D3 . x . . o x . D3 . o o x . o . | D3 . x . . o x . D3 o o . x o x x"},
         {SnareDrum, 8, 24, 8, ". . x . . . x . | . . x . . . x . | . . x . . . x . | . . x . . o x x"},
@@ -186,7 +188,7 @@ Piece Chapter2() {
 
 /// Holds its breath for as long as the player reads the brief.
 Piece Start() {
-    return {120, 4, true, {
+    return {120, 4, true, 0.09f, {
         {{Kick, 0.5f}, 0, 4, 8, "x o . . . . . ."},
         {HiHat, 0, 4, 8, "o o x o o o x o"},
         {{SynthBass, 0.22f}, 0, 4, 8, "E2 . E2 . E2 . E2 E2 | E2 . E2 . E2 . F2 F2"},
@@ -197,7 +199,7 @@ Piece Start() {
 
 /// The first chapter's tune, turned to the major.
 Piece Victory() {
-    return {138, 8, false, {
+    return {138, 8, false, 0.11f, {
         {BassDrum, 0, 6, 8, "x . . x x . . ."},
         {SnareDrum, 0, 6, 16, ". . . . x . . . . . . . x . . . | . . . . x . . . . . x . x o x x"},
         {HiHat, 0, 6, 8, "x o x o x o x o"},
@@ -215,7 +217,7 @@ Piece Victory() {
 
 /// A shrug in the minor, over by the time the driving music comes back.
 Piece Fail() {
-    return {104, 3, false, {
+    return {104, 3, false, 0.09f, {
         {BassDrum, 0, 2, 2, "x . | x ."},
         {Crash, 0, 1, 1, "x"},
         {Upright, 0, 2, 4, "C2 - B1 - | E2 - - -"},

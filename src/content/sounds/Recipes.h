@@ -16,6 +16,12 @@ using enum Wave;
 void Once(const std::string& path, float seconds, float peak, std::function<Signal()> recipe);
 /// `count` variants of one sound, as `path` + "1" and so on. The recipe is given that number.
 void Takes(const std::string& path, int count, float seconds, float peak, const std::function<Signal(int)>& recipe);
+/// The loudness of a sound of the world that goes on, such as a machine or a vehicle: close by and at full volume, it
+/// is still under the player's engine at full throttle.
+inline constexpr float WorldLoop = 0.1f;
+/// The same for the air, water and fire of a place, which only colour it.
+inline constexpr float Ambience = 0.08f;
+
 /// A clip that is played round and round. The recipe is asked for a little more than `seconds`, which is blended into
 /// the start: its tones should fit a whole number of cycles into `seconds`, or they thin out at the join.
 void Loop(const std::string& path, float seconds, float loudness, std::function<Signal(float)> recipe);

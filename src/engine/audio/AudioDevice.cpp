@@ -20,7 +20,7 @@ namespace {
 constexpr float LongestLateStart = 0.25f;
 /// OpenAL ramps a change of gain over its next mix, which comes within this many frames at any usual frame rate.
 constexpr int FadeFrames = 8;
-/// Leaves room for a few loud sounds at once before OpenAL's limiter has to step in.
+/// Leaves room for a few loud sounds at once before the limiter has to step in.
 constexpr float MasterGain = 0.8f;
 
 void Shape(ALuint source, const Sounding& sounding, float volume) {
@@ -57,8 +57,9 @@ struct AudioDevice::Context {
 };
 
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
-    // Simulated ears would colour the music and the interface, which have no place in the world.
-    constexpr ALCint Attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+    // Simulated ears would colour the music and the interface, which have no place in the world. The limiter holds
+    // the sum of many loud sounds under full scale, as OpenAL does not do by itself for every kind of output.
+    constexpr ALCint Attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
     auto context = std::make_unique<Context>(alcOpenDevice(nullptr), Attributes);
     if (!context->context) {
         Log::Warning("no sound device could be opened: the game will be silent");
@@ -68,13 +69,9 @@ std::unique_ptr<AudioDevice> AudioDevice::Open() {
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
-    constexpr ALCint Attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
-                                     ALC_STEREO_SOFT,
-                                     ALC_FORMAT_TYPE_SOFT,
-                                     ALC_FLOAT_SOFT,
-                                     ALC_FREQUENCY,
-                                     synth::SampleRate,
-                                     0};
+    constexpr ALCint Attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                     ALC_FLOAT_SOFT,           ALC_FREQUENCY,   synth::SampleRate,
+                                     ALC_OUTPUT_LIMITER_SOFT,  ALC_TRUE,        0};
     auto context = std::make_unique<Context>(alcLoopbackOpenDeviceSOFT(nullptr), Attributes);
     if (!context->context) Fail("OpenAL has no loopback device: install OpenAL Soft");
     return std::unique_ptr<AudioDevice>(new AudioDevice(std::move(context)));

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/geometry/Math.h"
+
 namespace engine {
 
 using synth::SampleRate;
@@ -38,7 +40,32 @@ void Track::SetLoudness(float loudness) {
     float loudest = 0;
     for (const Signal& channel : _channels) loudest = std::max(loudest, channel.Loudness());
     if (loudest == 0) return;
-    for (Signal& channel : _channels) channel = channel.Drive(loudness / loudest / Ceiling) * Ceiling;
+    float highest = 0;
+    for (Signal& channel : _channels) {
+        channel = channel.Drive(loudness / loudest / Ceiling) * Ceiling;
+        // Rounding off a lopsided wave shifts its middle; that offset would only take up headroom.
+        RemoveOffset(channel);
+        highest = std::max(highest, channel.Peak());
+    }
+    // Taking the offset out can lift a peak a little past the ceiling again.
+    if (highest > Ceiling) SetPeak(Ceiling);
+}
+
+void Track::RemoveOffset(Signal& channel) const {
+    constexpr float Hertz = 20;
+    const float keep = std::exp(-2 * Pi * Hertz / SampleRate);
+    std::vector<float>& samples = channel.samples;
+    float lastIn = 0;
+    float lastOut = 0;
+    // A seamless track is run through twice, so that its start follows on from its end as it will be heard.
+    for (int pass = _seamless ? 0 : 1; pass < 2; ++pass) {
+        for (float& sample : samples) {
+            const float out = sample - lastIn + keep * lastOut;
+            lastIn = sample;
+            lastOut = out;
+            if (pass == 1) sample = out;
+        }
+    }
 }
 
 std::vector<std::int16_t> Track::Pcm(bool backwards) const {

@@ -21,7 +21,8 @@ public:
     void Mix(const synth::Signal& signal, float gain = 1, float pan = 0);
     /// Scales the track so that its highest sample is `peak`.
     void SetPeak(float peak);
-    /// Scales the track to a root mean square of about `loudness`, rounding off the peaks that would clip.
+    /// Scales the track to a root mean square of about `loudness`, rounding off the peaks that would clip, and takes
+    /// out any offset from zero.
     void SetLoudness(float loudness);
 
     /// Sixteen-bit samples, with the channels interleaved.
@@ -30,6 +31,9 @@ public:
     std::string Wav() const;
 
 private:
+    /// A gentle high-pass filter, far below anything heard.
+    void RemoveOffset(synth::Signal& channel) const;
+
     std::vector<synth::Signal> _channels;
     bool _seamless;
 };
