@@ -64,6 +64,7 @@ uniform sampler2D uNoise;
 #if LAMPS > 0
 uniform vec4 uLampPlaces[LAMPS];  // w: 1 / range squared
 uniform vec4 uLampLights[LAMPS];
+uniform float uLampCount;  // those that reach this surface come first
 #endif
 out vec4 oColor;
 
@@ -81,6 +82,8 @@ vec3 LampLight(vec3 normal) {
     vec3 light = vec3(0.0);
 #if LAMPS > 0
     for (int i = 0; i < LAMPS; ++i) {
+        // The same for every pixel, so the rasteriser leaves the loop for all of them at once.
+        if (float(i) >= uLampCount) break;
         vec3 toLamp = uLampPlaces[i].xyz - vPosition;
         float squared = dot(toLamp, toLamp) + 1e-4;
         float reach = saturate(1.0 - squared * uLampPlaces[i].w);

@@ -1,8 +1,11 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <numeric>
 
 #include "app/FirstScene.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Time.h"
 #include "game/core/Startup.h"
 #include "game/run/SingletonRace.h"
 #include "game/run/UiManager.h"
@@ -10,6 +13,29 @@
 #include "playtest/rider/MissionRun.h"
 
 namespace playtest {
+namespace {
+
+/// A frame this long is seen as a stutter at any rate the game is meant to hold.
+constexpr double HitchSeconds = 0.05;
+
+struct Hitch {
+    double rideSeconds;
+    double seconds;
+};
+
+/// The slowest few, in the order they came, as "at 12.3 s: 80 ms".
+std::vector<std::string> Described(std::vector<Hitch> hitches) {
+    constexpr size_t Shown = 8;
+    std::ranges::sort(hitches, std::greater(), &Hitch::seconds);
+    hitches.resize(std::min(hitches.size(), Shown));
+    std::ranges::sort(hitches, std::less(), &Hitch::rideSeconds);
+    std::vector<std::string> lines;
+    for (const Hitch& hitch : hitches)
+        lines.push_back(fmt::format("at {:.1f} s: {:.0f} ms", hitch.rideSeconds, 1000 * hitch.seconds));
+    return lines;
+}
+
+}  // namespace
 
 bool Bench(const Options& options, const Arguments& arguments) {
     Session session(options, Session::Drawing::EveryFrame);
@@ -27,12 +53,15 @@ bool Bench(const Options& options, const Arguments& arguments) {
     MissionRun run(session);
     run.Start();
     std::vector<double> frames;
+    std::vector<Hitch> hitches;
     size_t mostTriangles = 0;
+    const double rideStart = engine::Time::Now();
     double before = WallClock();
     const auto timeFrame = [&] {
         renderer.Finish();
         const double now = WallClock();
         frames.push_back(now - before);
+        if (now - before > HitchSeconds) hitches.push_back({engine::Time::Now() - rideStart, now - before});
         before = now;
         mostTriangles = std::max(mostTriangles, renderer.GetStatistics().triangles);
     };
@@ -46,6 +75,7 @@ bool Bench(const Options& options, const Arguments& arguments) {
            {"fps", Rounded(frames.size() / std::accumulate(frames.begin(), frames.end(), 0.0), 1)},
            {"p99Ms", Rounded(1000 * frames[frames.size() * 99 / 100], 1)},
            {"worstMs", Rounded(1000 * frames.back(), 1)},
+           {"hitches", Described(hitches)},
            {"mostTriangles", mostTriangles},
            {"loadSeconds", Rounded(loadSeconds)},
            {"rssMiB", Rounded(ResidentMiB(), 0)}});

@@ -179,6 +179,7 @@ void ScenePass::DrawSurface(const RenderQueue& queue, const Surface& surface) {
     if (lamps.count > 0) {
         program.Set("uLampPlaces", lamps.places);
         program.Set("uLampLights", lamps.lights);
+        program.Set("uLampCount", static_cast<float>(lamps.count));
     }
     SetFaces(surface);
     _cache.Draw(*surface.mesh, surface.slot);

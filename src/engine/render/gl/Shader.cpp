@@ -52,6 +52,10 @@ GLint Program::Location(std::string_view name) {
     return entry->second;
 }
 
+void Program::Set(std::string_view name, float value) {
+    glUniform1f(Location(name), value);
+}
+
 void Program::Set(std::string_view name, std::span<const Vec4> values) {
     glUniform4fv(Location(name), static_cast<GLsizei>(values.size()), &values.front().x);
 }

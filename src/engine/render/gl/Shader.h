@@ -21,6 +21,7 @@ public:
     void Use() const { glUseProgram(_program); }
 
     // For the program in use. `name` is a literal; one that this variant has no use for is passed over.
+    void Set(std::string_view name, float value);
     void Set(std::string_view name, const Vec4& value) { Set(name, std::span(&value, 1)); }
     void Set(std::string_view name, std::span<const Vec4> values);
     void Set(std::string_view name, const glm::mat3& value);
