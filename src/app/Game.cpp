@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "content/Register.h"
 #include "engine/audio/AudioDevice.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/Log.h"
 #include "engine/ui/Font.h"
 #include "platform/FramePacer.h"
+#include "platform/Launch.h"
 #include "platform/Window.h"
 
 namespace app {
@@ -48,12 +50,15 @@ void Game::Draw() {
 void Game::Run() {
     if (!_window) Fail("a game without a display cannot run in real time: step it instead");
     bool isWarmingUp = true;
+    bool isFirstFrame = true;
     platform::FramePacer pacer;
     while (!_window->IsClosed()) {
-        // A shader a frame, which the boot screen hides.
-        isWarmingUp = isWarmingUp && _renderer->WarmUp();
         const int target = Screen::TargetFrameRate();
         Frame(pacer.AwaitFrame(target > 0 ? std::min(target, Screen::RefreshRate()) : Screen::RefreshRate()));
+        if (std::exchange(isFirstFrame, false))
+            Log::Info("the first frame was shown {:.2f} s after launch", platform::SecondsSinceLaunch());
+        // A shader a frame after the first, which the boot screen hides.
+        isWarmingUp = isWarmingUp && _renderer->WarmUp();
     }
 }
 

@@ -150,7 +150,7 @@ void ScenePass::SetScene(const RenderQueue& queue) {
     };
     glBindBufferBase(GL_UNIFORM_BUFFER, SceneBinding, _sceneBlock);
     glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
-    _cache.Bind(Unit::Noise, _noise, GL_REPEAT);
+    _cache.Bind(Unit::Noise, _noise.get(), GL_REPEAT);
 }
 
 void ScenePass::DrawOpaque(const RenderQueue& queue) {

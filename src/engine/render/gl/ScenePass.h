@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include "engine/render/RenderQueue.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/GpuCache.h"
@@ -38,7 +40,8 @@ private:
     ShadowMap _shadowMap;
     Buffer _sceneBlock;
     VertexBuffer _spriteVertices{3, 2, 4};
-    TexturePtr _noise = MakeNoiseTexture();
+    /// Made beside the first frames, which have no use for it yet.
+    std::shared_future<TexturePtr> _noise = std::async(std::launch::async, MakeNoiseTexture).share();
 };
 
 }  // namespace engine::gl
