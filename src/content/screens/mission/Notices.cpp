@@ -34,12 +34,13 @@ void AddBanner(Object& screen, UiManagerOnCanvas& overlays) {
 }
 
 void AddToast(Object& screen, UiManagerOnCanvas& overlays) {
-    constexpr Vec2 ToastSize{560, 72};
-    Object& place = Lowered(screen, "ToastPlace", 76);
+    // Small and just under the banner: it comes with every pickup, over the track ahead of the bike.
+    constexpr Vec2 ToastSize{420, 52};
+    Object& place = Lowered(screen, "ToastPlace", 62);
     overlays._specialPickupImg = Picture(place, {.name = "Flash",
                                                  .anchor = Hanging,
                                                  .at = overlays._checkpointPositionEnd,
-                                                 .size = {640, 150},
+                                                 .size = {480, 110},
                                                  .sprite = "glow",
                                                  .color = Gold,
                                                  .scaling = Image::Scaling::Stretch})
@@ -56,7 +57,7 @@ void AddToast(Object& screen, UiManagerOnCanvas& overlays) {
                                      .sideways = true});
     }
     overlays._checkPointTf =
-        Text(*overlays._checkPoint, {.style = Title, .fontSize = 40, .color = White, .shadow = true});
+        Text(*overlays._checkPoint, {.style = Title, .fontSize = 30, .color = White, .shadow = true});
     overlays._specialPickupAs = FlatSound(overlays, "Sounds/Pickup_gem");
 }
 
