@@ -47,7 +47,7 @@ constexpr TextRow Rows[] = {
     {"score_collectedCoins", {"COLLECTED COINS", "PIÈCES RAMASSÉES", "MONEDAS RECUPERADAS", "MOEDAS COLETADAS"}},
     {"score_mainObjective", {"MAIN OBJECTIVE", "OBJECTIF PRINCIPAL", "OBJETIVO PRINCIPAL", "OBJETIVO PRINCIPAL"}},
     {"scoreFinal", {"SCORE", "SCORE", "PUNTUACIÓN", "PONTUAÇÃO"}},
-    {"scoreTitle", {"<#ffea00><size=45><b>LEVEL [TAG1] COMPLETED!</b></size></color><br>[TAG2]", "<#ffea00><size=45><b>NIVEAU [TAG1] TERMINÉ !</b></size></color><br>[TAG2]", "<#ffea00><size=45><b>NIVEL [TAG1] COMPLETADO!</b></size></color><br>[TAG2]", "<#ffea00><size=45><b>NÍVEL [TAG1] COMPLETO!</b></size></color><br>[TAG2]"}},
+    {"scoreTitle", {"<#ffd75a><size=45><b>LEVEL [TAG1] COMPLETED!</b></size></color><br>[TAG2]", "<#ffd75a><size=45><b>NIVEAU [TAG1] TERMINÉ !</b></size></color><br>[TAG2]", "<#ffd75a><size=45><b>NIVEL [TAG1] COMPLETADO!</b></size></color><br>[TAG2]", "<#ffd75a><size=45><b>NÍVEL [TAG1] COMPLETO!</b></size></color><br>[TAG2]"}},
     {"bonus", {"BONUS", "BONUS", "BONIFICACIÓN", "BÔNUS"}},
     {"victoryAdditionalReward", {"GET EXTRA REWARDS<br><br><size=36><#FEFB5F>[TAG1]</color><sprite=0> <#06E6FE>[TAG2]</color><sprite=3>", "OBTENEZ DES RÉCOMPENSES SUPPLÉMENTAIRES<br><br><size=36><#FEFB5F>[TAG1]</color><sprite=0> <#06E6FE>[TAG2]</color><sprite=3>", "OBTEN EN RECOMPENSAS ADICIONALES<br><br><size=36><#FEFB5F>[TAG1]</color><sprite=0> <#06E6FE>[TAG2]</color><sprite=3>", "OBTENHA RECOMPENSAS EXTRAS<br><br><size=36><#FEFB5F>[TAG1]</color><sprite=0> <#06E6FE>[TAG2]</color><sprite=3>"}},
     {"getReward", {"GET REWARDS", "RÉCOMPENSES", "RECOMPENSAS", "RECOMPENSAS"}},
