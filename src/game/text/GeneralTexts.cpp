@@ -44,7 +44,7 @@ constexpr TextRow Rows[] = {
     {"quality4", {"Best", "Meilleur", "Mejor", "Melhor"}},
     {"sound", {"Sound", "Son", "Sonido", "Som"}},
     {"music", {"Music", "Musique", "Música", "Música"}},
-    {"lowQualityTips", {"Low quality improve performance<br>& reduce heat", "Basse qualité améliore les performances<br>& réduit la chaleur", "Baja calidad mejora el rendimiento<br>& reduce el calor", "Baixa qualidade melhora o desempenho<br>& reduz o calor"}},
+    {"lowQualityTips", {"Lower quality runs faster<br>and keeps the device cool", "Une qualité plus basse va plus vite<br>et chauffe moins l'appareil", "Baja calidad mejora el rendimiento<br>& reduce el calor", "Baixa qualidade melhora o desempenho<br>& reduz o calor"}},
 };
 // clang-format on
 
