@@ -19,7 +19,7 @@ constexpr TextRow Rows[] = {
     {"targetEliminated", {"Target Eliminated", "Cible éliminée", "Objetivo eliminado", "Alvo eliminado"}},
     {"ChaseRaceVictory", {"Pursuit won!", "Course poursuite gagnée !", "¡Persecución ganada!", "Perseguição vencida!"}},
     {"missionUnlocked", {"New mission<br><size=29>UNLOCKED</size>", "Nouvelle mission<br><size=29>DÉVERROUILLÉE</size>", "Nueva misión<br><size=29>DESBLOQUEADO</size>", "Nova missão<br><size=29>DESBLOQUEADA</size>"}},
-    {"missionLocked", {"NEXT MISSION<br><#ff0000>Fill the objectives</color>", "MISSION SUIVANTE<br><#ff0000>Remplir les objectifs</color>", "SIGUIENTE MISIÓN<br><#ff0000>Completa los objetivos</color>", "PRÓXIMA MISSÃO<br><#ff0000>Complete os objetivos</color>"}},
+    {"missionLocked", {"NEXT MISSION<br><#ff4a3d>Fill the objectives</color>", "MISSION SUIVANTE<br><#ff4a3d>Remplir les objectifs</color>", "SIGUIENTE MISIÓN<br><#ff4a3d>Completa los objetivos</color>", "PRÓXIMA MISSÃO<br><#ff4a3d>Complete os objetivos</color>"}},
     {"noJerrycan", {"NO JERRYCAN", "PAS DE JERRYCAN", "SIN BIDÓN", "SEM GALÃO"}},
     {"noBackpack", {"NO BACKPACK", "SANS SAC À DOS", "SIN MOCHILA", "SEM MOCHILA"}},
     {"useJerrycan", {"USE JERRYCAN", "UTILISER LE JERRYCAN", "USAR BIDÓN", "USAR GALÃO"}},
