@@ -33,11 +33,8 @@ Object& WaitingScreen(const std::string& name, int order) {
 void BuildBoot() {
     Object& screen = WaitingScreen("Boot", MenuOrder);
     Spinner(screen, {.at = {0, -88}, .size = Vec2(56)});
-    // The boot names its steps for whoever looks into the scene; a player sees only the spinner under the logo.
-    Label& steps = Text(
+    screen.Add<KQ::BootGame>()._checkTf = Text(
         screen, {.name = "Status", .anchor = Centre, .at = {0, -152}, .size = {640, 32}, .style = Tag, .color = Muted});
-    steps.Owner().SetActive(false);
-    screen.Add<KQ::BootGame>()._checkTf = steps;
 }
 
 void BuildSplashScreen() {
