@@ -85,19 +85,19 @@ constexpr TextRow Rows[] = {
     {"color_6", {"Shadow Color", "Couleur Ombre", "Color sombra", "Cor sombra"}},
 
     // Tutorial
-    {"tutorialBc_suit_gender", {"Chose Gender", "Choisissez le genre.", "Tipo de espía.", "Tipo de espião."}},
+    {"tutorialBc_suit_gender", {"Choose your agent's gender.", "Choisissez le genre.", "Tipo de espía.", "Tipo de espião."}},
     {"tutorialBc_suit_skinColor", {"Choose a skin tone.", "Choisissez la couleur de peau.", "Tono de piel de tu espía.", "Tom de pele do seu espião."}},
     {"tutorialBc_suit_backpack", {"<align=center><b>BACKPACK</b></align><br>Carry more ammo and fuel.", "<align=center><b>SAC A DOS</b></align><br>Portez plus de munitions et essence.", "Bolsa de misión.", "Bolsa de missão."}},
     {"tutorialBc_suit_helmet", {"<align=center><b>HELMET</b></align><br>Improve your protection.", "<align=center><b>CASQUE</b></align><br>Améliorez votre protection.", "Casco.", "Capacete."}},
     {"tutorialBc_suit_suit", {"Select your<br>Suits and combinations.", "Sélectionnez vos<br>Tenues et combinaisons.", "Trajes y combinaciones.", "Trajes e combinações."}},
     {"tutorialBc_suit_mission", {"Go to the<br>mission screen.", "Allez à l'écran<br>des missions.", "Ir a la pantalla de misiones.", "Vá para a tela de missões."}},
     {"tutorialBc_mission_missionEntry", {"Select the<br>first mission.", "Sélectionnez la<br>première mission.", "Selecciona la primera misión.", "Selecione a primeira missão."}},
-    {"tutorialBc_bike_choseBike", {"Choose your vehicle here.", "Choisissez votre vehicule ici.", "Elige tu vehículo aquí.", "Escolha seu veículo aqui."}},
+    {"tutorialBc_bike_choseBike", {"Choose your vehicle here.", "Choisissez votre véhicule ici.", "Elige tu vehículo aquí.", "Escolha seu veículo aqui."}},
     {"tutorialBc_bike_upgrade", {"Upgrade your vehicle here.", "Améliorez vos engins ici.", "Mejora tus artilugios aquí.", "Melhore seus gadgets aqui."}},
     {"tutorialBc_bike_resources", {"Earn resources<br>during your missions.", "Gagnez des ressources<br>pendant vos missions.", "Gana recursos<br>durante tus misiones.", "Ganhe recursos durante<br>suas missões."}},
     {"tutorialBc_bike_color", {"Change the paint<br>of your vehicles.", "Changez la peinture<br>de vos vehicules. ", "Cambia la pintura<br>de tus vehículos.", "Mude a pintura dos<br>seus veículos."}},
     {"tutorialBc_bike_suspension", {"Adjust your shock absorbers<br>according to the terrain.", "Régler vos amortisseurs<br>selon le terrain.", "Ajusta tus amortiguadores<br>según el terreno.", "Ajuste seus amortecedores de<br>acordo com o terreno."}},
-    {"tutorialBc_weapon_chose", {"Choose your weapons here.", "Choisissez vos armes ici", "Elige tus armas aquí.", "Escolha suas armas aqui."}},
+    {"tutorialBc_weapon_chose", {"Choose your weapons here.", "Choisissez vos armes ici.", "Elige tus armas aquí.", "Escolha suas armas aqui."}},
     {"tutorialBc_weapon_upgrade", {"Upgrade your weapons here.", "Améliorez vos armes ici.", "Mejora tus armas aquí.", "Melhore suas armas aqui."}},
     {"tutorialBc_bike_play", {"Start the mission!", "Démarrez la mission !", "¡Comienza la misión!", "Comece a missão!"}},
 
