@@ -10,7 +10,7 @@ constexpr TextRow Rows[] = {
     {"loadingConnection", {"Opening a secure channel", "Ouverture d'un canal sécurisé", "Abriendo un canal seguro", "Abrindo um canal seguro"}},
     {"CreatingMission", {"Preparing the mission", "Préparation de la mission", "Preparando la misión", "Preparando a missão"}},
     {"pleaseWait", {"Please wait...", "Veuillez patienter...", "Por favor, espere...", "Por favor, aguarde..."}},
-    {"ConnectingServer", {"Connecting Server…", "Connexion au serveur…", "Conectando al servidor…", "Conectando ao servidor…"}},
+    {"ConnectingServer", {"Reaching the agency…", "Contact avec l'agence…", "Contactando con la agencia…", "Contatando a agência…"}},
     {"enter", {"PLAY", "JOUER", "JUGAR", "JOGAR"}},
     {"go", {"GO"}},
     {"BUY", {"BUY", "ACHAT", "COMPRAR", "COMPRAR"}},
