@@ -156,7 +156,7 @@ Object& Splash() {
 
 void AddFloods(Object& screen, UiManagerOnCanvas& overlays) {
     overlays._liquidDeath_water = Flood(screen, "Water", Rgb(0x1f8fd0));
-    overlays._liquidDeath_acide = Flood(screen, "Acid", Rgb(0x7fd91e));
+    overlays._liquidDeath_acide = Flood(screen, "Acid", Rgb(0x4c9a22));
     overlays._liquidDeath_lava = Flood(screen, "Lava", Rgb(0xff5a14));
     overlays._liquidDeath_concrete = Flood(screen, "Concrete", Rgb(0x9a9c98));
     overlays._bubbles = FlatSound(overlays, "Sounds/Water");
