@@ -100,6 +100,19 @@ void AmmoBox(MeshBuilder& mesh, Vec3 at, bool isOpen) {
         .Move(at);
 }
 
+/// A box magazine standing on its floor plate, with the top round showing at its lips.
+void Magazine(MeshBuilder& mesh, Vec3 at, float lean) {
+    mesh.Group([](MeshBuilder& magazine) {
+            magazine.Box({.at = {0, 0.55f, 0}, .size = {0.42f, 1.1f, 0.16f}, .bevel = 0.03f, .material = Iron});
+            magazine.Box(
+                {.at = {0, 0.03f, 0}, .size = {0.5f, 0.07f, 0.22f}, .bevel = 0.02f, .material = Iron.Shaded(0.7f)});
+            magazine.Box({.at = {0, 0.6f, -0.085f}, .size = {0.3f, 0.5f, 0.01f}, .material = Iron.Shaded(1.3f)});
+            Rounds(magazine, 1, Vec3(0)).Scale(Vec3(0.7f)).Rotate({0, 0, -90}).Move({-0.22f, 1.18f, 0});
+        })
+        .Rotate({0, 0, lean})
+        .Move(at);
+}
+
 void Pallet(MeshBuilder& mesh, Vec2 size) {
     mesh.Box({.at = {0, -0.04f, 0.15f - size.y / 2}, .size = {size.x, 0.08f, 0.3f}, .material = Timber})
         .Repeat(5, AxisZ * (size.y - 0.3f) / 4.f);
@@ -108,7 +121,12 @@ void Pallet(MeshBuilder& mesh, Vec2 size) {
 }
 
 void Ammunition(MeshBuilder& mesh, int rank) {
-    if (rank < 2) Rounds(mesh, 3 + 2 * rank, Vec3(0)).Repeat(1 + rank, {0.12f, 0.12f, 0.3f});
+    if (rank == 0) Rounds(mesh, 3, Vec3(0));
+    if (rank == 1) {
+        // Loaded magazines, fanned, with a few rounds to spare in front.
+        for (int i = 0; i < 3; ++i) Magazine(mesh, {0.5f * (i - 1), 0, 0.2f}, 8.f * (1 - i));
+        Rounds(mesh, 2, {0, 0, -0.35f});
+    }
     if (rank == 2) AmmoBox(mesh, Vec3(0), true);
     if (rank < 3) return;
     // A stepped pile, with its top box open.

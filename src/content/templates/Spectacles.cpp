@@ -47,7 +47,7 @@ const std::array<WaveLook, WaveNames.size()> Waves{{
 
 const std::array<LiquidLook, LiquidNames.size()> Liquids{{
     {{.color = Rgb(0x1c6f94), .gloss = 0.9f},                             Transparent,          "Sounds/Water"},
-    {{.color = Rgb(0x24600f), .emission = Rgb(0x4fb81c), .gloss = 0.5f},  Rgb(0xa6ff4a, 0.45f), "Sounds/Sizzle"},
+    {{.color = Rgb(0x1c4c0c), .emission = Rgb(0x2c7412), .gloss = 0.6f},  Rgb(0x9cf048, 0.4f),  "Sounds/Sizzle"},
     {{.color = Rgb(0x4a1408), .emission = Rgb(0xff6a10)},                 Rgb(0xff9a30, 0.6f),  "Sounds/Fire"},
     {{.color = Rgb(0x8f8e88), .gloss = 0.35f},                            Transparent,          nullptr},
 }};

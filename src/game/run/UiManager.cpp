@@ -18,6 +18,7 @@
 #include "game/run/TimerRace.h"
 #include "game/run/UiManagerOnCanvas.h"
 #include "game/text/Lang.h"
+#include "game/text/TimeText.h"
 
 namespace KQ {
 
@@ -166,7 +167,7 @@ void UiManager::ResetForNewRun() {
     _pauseButton->SetActive(true);
     _isVictory = false;
     _timerRaceTf->Owner().SetActive(true);
-    UpdateTimerRace("00");
+    UpdateTimerRace(TimerStepConverterWithMs(0));
     _timerRace->ResetTimer();
 }
 

@@ -65,6 +65,7 @@ void Tower(PropDraft& p) {
     p.Windows({.size = size, .pane = {pane, 2}, .pitch = {pane + 1, 4.2f}, .sill = 5, .glass = Rgb(0x4a7098)});
     p.Block({0, size.y, 0}, crown, skin.Shaded(0.85f), p.OneOf({Vec2(1), Vec2(0.2f, 1), Vec2(1)}));
     if (p.variant % 2 == 0) p.Rod({0, size.y, 0}, {0, size.y + crown.y + 11, 0}, 0.5f, Zinc);
+    p.Block({0, size.y - 0.8f, 0}, {size.x + 0.8f, 0.8f, size.z + 0.8f}, skin.Shaded(1.12f));  // the cornice
 }
 
 void House(PropDraft& p) {

@@ -226,6 +226,13 @@ void AdobeHut(PropDraft& p) {
     p.Panel({-width * 0.2f, 1, -2.01f}, {0.9f, 2}, Soot.Shaded(1.5f));
     p.Panel({width * 0.22f, 1.9f, -2.01f}, {0.7f, 0.6f}, Soot);
     p.Rod({-width / 2, 2.7f, -2.2f}, {width / 2, 2.7f, -2.2f}, 0.08f, Timber);
+    // The ends of the roof's beams stick out of the front under the parapet, as on any mud-brick house.
+    const int beams = static_cast<int>(width / 1.1f);
+    for (int i = 0; i < beams; ++i) {
+        const float x = (i - (beams - 1) / 2.f) * width / beams;
+        p.Rod({x, 2.9f, -1.7f}, {x, 2.9f, -2.45f}, 0.16f, Timber.Shaded(0.8f));
+    }
+    p.Block({-width * 0.2f, 2.05f, -2.04f}, {1.2f, 0.14f, 0.1f}, Timber.Shaded(0.9f));  // the lintel
 }
 
 }  // namespace

@@ -214,8 +214,11 @@ void CargoPlane(PropDraft& p) {
 
 /// A stub at the runway's edge with its lamp.
 void RunwayLight(PropDraft& p) {
-    p.Drum({0, 0, 0}, 0.12f, 0.35f, Soot, 5);
-    p.Drum({0, 0.35f, 0}, 0.16f, 0.14f, p.Beacon({{0, 0.45f, 0}, p.OneOf({Rgb(0xffd080), Rgb(0x60c0ff)}), 0.7f}), 6);
+    p.Drum({0, 0, 0}, 0.2f, 0.05f, Zinc.Shaded(0.7f), 5);  // the plate bolted to the ground
+    p.Drum({0, 0.05f, 0}, 0.06f, 0.3f, Ochre, 5);          // a stem that snaps if a wheel hits it
+    p.Drum({0, 0.35f, 0}, 0.11f, 0.05f, Soot, 6);          // the lamp's collar
+    p.Drum({0, 0.4f, 0}, 0.1f, 0.1f, p.Beacon({{0, 0.45f, 0}, p.OneOf({Rgb(0xffd080), Rgb(0x60c0ff)}), 0.7f}), 6,
+           0.55f);
 }
 
 /// An orange sock on its mast, blown flat.

@@ -130,7 +130,9 @@ void Barracks(PropDraft& p) {
 
 void Hangar(PropDraft& p) {
     Arched(p, 10, 22, p.OneOf({p.palette.metal.Shaded(1.2f), Olive}));
-    p.Panel({0, 3, -11.05f}, {13, 6}, p.palette.isLit ? Surface(p.palette.lamp.Shaded(0.8f)).Glowing() : Surface(Soot));
+    // The doors stay dark; at night a row of lit panes over them tells of the lamps inside.
+    p.Panel({0, 3, -11.05f}, {13, 6}, Soot);
+    if (p.palette.isLit) p.Panel({0, 5.3f, -11.07f}, {12.4f, 0.9f}, Surface(p.palette.lamp.Shaded(0.8f)).Glowing());
     p.Block({2.9f, 0, -11.2f}, {2.3f, 6.1f, 0.2f}, p.palette.accent).Repeat(2, {2.45f, 0, 0}).MirrorX();
     p.Disc({0, 7.9f, -11.08f}, 1.1f, Chalk, 6);
 }

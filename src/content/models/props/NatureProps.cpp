@@ -144,8 +144,16 @@ void Palm(PropDraft& p) {
     }
 }
 
+/// A sawn stump, its pale cut ringed with a darker heart, on roots that splay into the ground.
 void Stump(PropDraft& p) {
-    p.Drum({0, 0, 0}, 0.42f, 0.5f, Bark, 7, 0.72f).Paint(Rgb(0xd0ac78), [](Vec3, Vec3 n) { return n.y > 0.9f; });
+    const float height = p.Vary(0.4f, 0.6f);
+    p.Drum({0, 0, 0}, 0.42f, height, Bark, 7, 0.72f).Paint(Rgb(0xd0ac78), [](Vec3, Vec3 n) { return n.y > 0.9f; });
+    p.Disc({0, height + 0.005f, 0}, 0.14f, Rgb(0xa57e4e), 6).Rotate({90, 0, 0}, {0, height + 0.005f, 0});
+    for (int i = 0; i < 4; ++i) {
+        const float turn = glm::radians(90.f * i + p.Vary(0, 40));
+        const Vec3 out{std::cos(turn), 0, std::sin(turn)};
+        p.Rod(out * 0.28f + AxisY * 0.2f, out * p.Vary(0.65f, 0.85f) - AxisY * 0.04f, 0.13f, Bark.Shaded(0.9f));
+    }
 }
 
 void Logs(PropDraft& p) {

@@ -15,6 +15,7 @@ namespace {
 
 constexpr Color Hull = Rgb(0x8794a0);
 constexpr Color Livery = Rgb(0x22344f);
+constexpr Color Lining = Rgb(0x6a7058);
 
 // clang-format off
 void Hold(MeshBuilder& mesh) {
@@ -25,6 +26,7 @@ void Hold(MeshBuilder& mesh) {
     // From the near side's roof, round the far side, to under the floor.
     constexpr Vec2 Open{-128, 142};
     shell(2.45f, 2.6f, -PlaneHoldBehind, 6, Open, Hull);
+    shell(2.4f, 2.45f, -PlaneHoldBehind, 6, Open, Lining).Mottle(0.1f);  // quilted insulation behind the ribs
     shell(2.28f, 2.46f, -4, -3.8f, Open, Iron).Repeat(6, AxisX * 1.95f);
     mesh.Box({.at = {Middle, -0.15f, 0}, .size = {Length, 0.3f, 3.7f}, .material = Iron});
     mesh.Box({.at = {Middle, 0, 0.9f}, .size = {Length, 0.04f, 0.1f}, .material = Caution}).MirrorZ();

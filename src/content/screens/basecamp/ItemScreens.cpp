@@ -28,7 +28,8 @@ void AddArmory(KQ::Basecamp& camp, const Hangar& hangar, Object& popups) {
                                                             {"impact", "ui_stat_damage"},
                                                             {"crosshair", "ui_stat_range"}},
                                                   .station = hangar.bench,
-                                                  .itemHeight = WeaponHeight});
+                                                  .itemHeight = WeaponHeight,
+                                                  .showsMass = false});
     AddUpgrades(armory, screen,
                 {.parts = {KQ::WeaponUpgradeParts.begin(), KQ::WeaponUpgradeParts.end()}, .statsPerPart = 1}, popups);
     screen.root.SetActive(false);

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "content/screens/basecamp/Shell.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Time.h"
@@ -16,17 +18,21 @@ constexpr Vec2 TooltipSize{384, 120};
 constexpr float ArrowSide = 6 * Gap;
 constexpr Vec2 Above{0, 1}, Below{0, -1}, ToTheRight{1, 0};
 
+/// Under the rider's tiles, over the lockers: clear of the rider being dressed, the item's name and the bag's card.
+constexpr Vec2 UnderTheTiles{Margin + TooltipSize.x / 2, 230};
+
 struct Lesson {
     const char* step;
-    const char* target;  ///< the name of an object on the screen
-    Vec2 side;           ///< of the target, where arrow and tooltip stand
+    const char* target;               ///< the name of an object on the screen
+    Vec2 side;                        ///< of the target, where arrow and tooltip stand
+    std::optional<Vec2> noteAt = {};  ///< the tooltip's middle from the bottom left, if not beside the arrow
 };
 
 constexpr Lesson Lessons[] = {
-    {"tutorialBc_suit_gender", "Gender", ToTheRight},
-    {"tutorialBc_suit_skinColor", "SkinColor", ToTheRight},
-    {"tutorialBc_suit_backpack", "Backpack", ToTheRight},
-    {"tutorialBc_suit_helmet", "Helmet", ToTheRight},
+    {"tutorialBc_suit_gender", "Gender", ToTheRight, UnderTheTiles},
+    {"tutorialBc_suit_skinColor", "SkinColor", ToTheRight, UnderTheTiles},
+    {"tutorialBc_suit_backpack", "Backpack", ToTheRight, UnderTheTiles},
+    {"tutorialBc_suit_helmet", "Helmet", ToTheRight, UnderTheTiles},
     {"tutorialBc_suit_suit", "SuitList", Above},
     {"tutorialBc_suit_mission", "Missions", Below},
     {"tutorialBc_weapon_chose", "WeaponList", Above},
@@ -47,6 +53,7 @@ public:
     Ref<Object> _target, _arrow, _tooltip;
     Ref<CanvasGroup> _layer;
     Vec2 _side{0};
+    std::optional<Vec2> _noteAt;
 
 private:
     void LateUpdate() override {
@@ -58,7 +65,7 @@ private:
         const Vec2 toEdge = _side * box.Size() / 2.f;
         const float bob = Gap * std::abs(std::sin(4 * static_cast<float>(Time::Now())));
         _arrow->SetLocalPosition({toEdge + _side * (ArrowSide / 2 + bob), 0});
-        const Vec2 beside = box.Centre() + toEdge + _side * (TooltipSize / 2.f + ArrowSide + Padding);
+        const Vec2 beside = _noteAt.value_or(box.Centre() + toEdge + _side * (TooltipSize / 2.f + ArrowSide + Padding));
         const Vec2 inset = TooltipSize / 2.f + Gap;
         _tooltip->SetLocalPosition({glm::clamp(beside, inset, Canvas::Size() - inset), 0});
     }
@@ -92,6 +99,7 @@ Object& AddPointer(Object& layer, Object& screen, const Lesson& lesson, KQ::Tuto
     pointer._target = screen.Search([&](Object& object) { return object.Name() == lesson.target; }, Include::Inactive);
     if (!pointer._target) Fail("the tutorial points at \"{}\", which is not on the screen", lesson.target);
     pointer._side = lesson.side;
+    pointer._noteAt = lesson.noteAt;
     pointer._tooltip = tutorial._tooltip;
     pointer._layer = layer.Get<CanvasGroup>();
     pointer._arrow =

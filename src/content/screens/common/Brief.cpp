@@ -1,5 +1,7 @@
 #include "content/screens/common/Brief.h"
 
+#include <algorithm>
+
 #include "content/screens/kit/Kit.h"
 #include "game/run/MissionBriefPanel.h"
 
@@ -11,7 +13,8 @@ using namespace theme;
 namespace {
 
 constexpr float HeaderHeight = 11 * Gap;
-constexpr float PictureHeight = 21 * Gap;
+constexpr float PictureHeight = 21 * Gap;  ///< at least; a taller dossier gives its picture what the text does not need
+constexpr float StoryHeight = 19 * Gap;    ///< room for five lines, or more that shrink a little
 
 void AddHeader(Object& window, KQ::MissionBriefPanel& brief) {
     constexpr float Indent = TouchSize + Padding;
@@ -62,17 +65,18 @@ Image& Illustration(Object& parent, const GroupOptions& place, const std::string
 
 KQ::MissionBriefPanel& AddBrief(Object& parent, const GroupOptions& place) {
     constexpr float PictureTop = Gap + HeaderHeight;
-    constexpr float Above = PictureTop + PictureHeight + Padding;
     constexpr float Below = TouchSize;
+    const float picture = std::max(PictureHeight, place.size.y - PictureTop - Padding - StoryHeight - Below);
+    const float above = PictureTop + picture + Padding;
     Object& window = Panel(parent, {place.name, place.anchor, place.at, place.size});
     auto& brief = window.Add<KQ::MissionBriefPanel>();
     brief._popupMissionBrief = window.SetActive(false);
     AddHeader(window, brief);
     brief._illustration =
-        Illustration(window, {"Illustration", TopEdge, {0, -PictureTop}, {-2 * Margin, PictureHeight}}, "dossier");
+        Illustration(window, {"Illustration", TopEdge, {0, -PictureTop}, {-2 * Margin, picture}}, "dossier");
     brief._popupMissionBriefTf = Text(window, {.name = "Story",
-                                               .at = {0, (Below - Above) / 2},
-                                               .size = {-2 * Margin, -Above - Below},
+                                               .at = {0, (Below - above) / 2},
+                                               .size = {-2 * Margin, -above - Below},
                                                .fontSize = 23,
                                                .align = Align::Left,
                                                .verticalAlign = VerticalAlign::Top});

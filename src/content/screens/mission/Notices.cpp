@@ -34,12 +34,13 @@ void AddBanner(Object& screen, UiManagerOnCanvas& overlays) {
 }
 
 void AddToast(Object& screen, UiManagerOnCanvas& overlays) {
-    constexpr Vec2 ToastSize{560, 72};
-    Object& place = Lowered(screen, "ToastPlace", 76);
+    // Small and just under the banner: it comes with every pickup, over the track ahead of the bike.
+    constexpr Vec2 ToastSize{420, 52};
+    Object& place = Lowered(screen, "ToastPlace", 62);
     overlays._specialPickupImg = Picture(place, {.name = "Flash",
                                                  .anchor = Hanging,
                                                  .at = overlays._checkpointPositionEnd,
-                                                 .size = {640, 150},
+                                                 .size = {480, 110},
                                                  .sprite = "glow",
                                                  .color = Gold,
                                                  .scaling = Image::Scaling::Stretch})
@@ -56,7 +57,7 @@ void AddToast(Object& screen, UiManagerOnCanvas& overlays) {
                                      .sideways = true});
     }
     overlays._checkPointTf =
-        Text(*overlays._checkPoint, {.style = Title, .fontSize = 40, .color = White, .shadow = true});
+        Text(*overlays._checkPoint, {.style = Title, .fontSize = 30, .color = White, .shadow = true});
     overlays._specialPickupAs = FlatSound(overlays, "Sounds/Pickup_gem");
 }
 
@@ -155,7 +156,7 @@ Object& Splash() {
 
 void AddFloods(Object& screen, UiManagerOnCanvas& overlays) {
     overlays._liquidDeath_water = Flood(screen, "Water", Rgb(0x1f8fd0));
-    overlays._liquidDeath_acide = Flood(screen, "Acid", Rgb(0x7fd91e));
+    overlays._liquidDeath_acide = Flood(screen, "Acid", Rgb(0x4c9a22));
     overlays._liquidDeath_lava = Flood(screen, "Lava", Rgb(0xff5a14));
     overlays._liquidDeath_concrete = Flood(screen, "Concrete", Rgb(0x9a9c98));
     overlays._bubbles = FlatSound(overlays, "Sounds/Water");

@@ -137,8 +137,10 @@ void Mud(Ribbon& lane) {
     Streaks(lane, 3.5f, 0.8f, {Rgb(0x4a3c30), Quilt::Glossy});
 }
 
+/// Sand packed by wheels: a shade darker than the setting's own, so that the lane reads against the dunes around it.
 void Sand(Ribbon& lane) {
-    Trail(lane, Rgb(0xe0c088), Rgb(0xeed6a4));
+    const Color sand = lane.terrain.ground;
+    Trail(lane, sand.Shaded(0.84f), sand.Shaded(1.03f));
 }
 
 void Snow(Ribbon& lane) {

@@ -98,7 +98,7 @@ Area Vats() {
                     .isBuilt = true,
                     .bumps = 0,
                     .hills = 0,
-                    .water = Water{.below = 1.6f, .color = Rgb(0x58a82c), .glow = Rgb(0x2c6c0c)}},
+                    .water = Water{.below = 1.6f, .color = Rgb(0x2a5a26), .glow = Rgb(0x123a06)}},
         .room =
             Room{.depth = 9, .headroom = 10, .wall = Rgb(0x8c9c98), .dado = Rgb(0x3c5040), .ceiling = Rgb(0x4c5858)},
         .climate =
