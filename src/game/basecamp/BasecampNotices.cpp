@@ -15,7 +15,7 @@ using namespace engine;
 
 namespace {
 
-constexpr Color FailureRed = Rgb(0xff4a3d, 190 / 255.f);
+constexpr Color FailureRed = Rgb(0xff0000, 190 / 255.f);
 constexpr Color NewsBlue = Rgb(0x00bfff, 190 / 255.f);
 constexpr float BannerRise = 80;  ///< canvas units
 constexpr float BannerRiseSeconds = 0.7f;

@@ -28,14 +28,14 @@ constexpr MaterialRow Tyres[]{
     {5,  5,  "Tyre_road_01_",  {"white", "black",  "grey",  "black",  "grey",      "hitech", "gold"}},
     {6,  6,  "Tyre_road_01_",  {"grey",  "green",  "grey",  "white",  "black",     "hitech", "gold"}},
     {7,  11, "Tyre_cross_01_", {"black", "metal",  "white", "metal",  "black",     "hitech", "gold"}},
-    {12, 13, "Tyre_road_01_",  {"grey",  "orange", "black", "white",  "grey",      "hitech", "gold"}},
-    {14, 16, "Tyre_road_01_",  {"grey",  "orange", "black", "white",  "camo_blue", "hitech", "gold"}},
+    {12, 13, "Tyre_road_01_",  {"green", "orange", "black", "white",  "grey",      "hitech", "gold"}},
+    {14, 16, "Tyre_road_01_",  {"green", "orange", "black", "white",  "camo_blue", "hitech", "gold"}},
     {17, 17, "Tyre_road_01_",  {"grey",  "grey",   "white", "black",  "camo_blue", "hitech", "gold"}},
     {18, 18, "Tyre_road_01_",  {"black", "black",  "white", "orange", "camo_blue", "hitech", "gold"}},
     {19, 19, "Tyre_road_01_",  {"grey",  "orange", "black", "white",  "camo_blue", "hitech", "gold"}},
     {20, 20, "Tyre_road_01_",  {"green", "black",  "white", "black",  "camo_blue", "hitech", "gold"}},
     {21, 21, "Tyre_road_01_",  {"grey",  "orange", "black", "white",  "camo_blue", "hitech", "gold"}},
-    {22, 26, "Tyre_road_01_",  {"grey",  "orange", "black", "white",  "grey",      "hitech", "gold"}},
+    {22, 26, "Tyre_road_01_",  {"green", "orange", "black", "white",  "grey",      "hitech", "gold"}},
     {27, 27, "Tyre_road_01_",  {"green", "orange", "black", "white",  "grey",      "gold",   "gold"}},
 };
 
@@ -70,20 +70,6 @@ const std::map<int, std::vector<ButtonColors>> OwnColors{
     {13, {{0xFF2A00,0x2E3438}, {0xCB3DB2,0x2E3438}, {0x2EC2CB,0x2E3438}, {0xFF0000,0x000000}, {0x48492E,0xAFB4A2}}},
 };
 
-/// By bike number: the first paint of those that otherwise take the standard set, so that no two of them leave the
-/// shop in one colour, and models of one category differ at a glance.
-const std::map<int, ButtonColors> FirstColors{
-    {7,  {0x6CBF3A, 0xFFFFFF}}, {9,  {0x2E8C8C, 0xFFFFFF}},
-    {14, {0x8C2A3C, 0xE8DCC8}}, {15, {0x2F5A46, 0xE8DCC8}}, {16, {0x39414C, 0xC8A060}},
-    {17, {0xC8283C, 0xFFFFFF}}, {18, {0x5A3FB8, 0xFFFFFF}}, {19, {0x1F9FB8, 0xFFFFFF}}, {20, {0x5FB834, 0xFFFFFF}},
-    {21, {0x1C2F5C, 0xE0E4EA}},
-    {22, {0x6F7A3A, 0xE8E0C8}}, {23, {0xD06A1C, 0xFFFFFF}}, {24, {0x4C8C3A, 0xFFFFFF}}, {25, {0xA8843C, 0x3A3A3A}},
-    {26, {0x8C3A8C, 0xFFFFFF}}, {27, {0x2A8A78, 0xFFFFFF}},
-    {28, {0x1AA0C8, 0xFFFFFF}}, {29, {0xD04A8C, 0xFFFFFF}}, {30, {0x34B88C, 0x1C2430}},
-    {31, {0xC82838, 0xFFFFFF}}, {32, {0x2C4C8C, 0xFFFFFF}}, {33, {0x5A6470, 0xF0C040}},
-    {34, {0x2FC8D8, 0x1C2430}}, {35, {0xB83CD8, 0xFFFFFF}},
-};
-
 /// By bike number and paint rank.
 const std::map<std::pair<int, int>, ButtonColors> SingleColors{
     {{7, 4},  {0x7E7F64, 0x222222}},
@@ -104,7 +90,6 @@ std::string MaterialName(std::span<const MaterialRow> rows, int bike, int rank) 
 
 ButtonColors ColorsOf(int bike, int rank) {
     if (SingleColors.contains({bike, rank})) return SingleColors.at({bike, rank});
-    if (rank == 0 && FirstColors.contains(bike)) return FirstColors.at(bike);
     const bool own = OwnColors.contains(bike) && rank < std::ssize(OwnColors.at(bike));
     return own ? OwnColors.at(bike)[rank] : StandardColors[rank];
 }

@@ -21,23 +21,23 @@ constexpr float SecondsBetweenSteps = 0.5f;
 
 struct Step {
     const char* name;
-    const char* label;  ///< shown under the spinner, before any language is read
-    int number;         ///< for the label and the log; not its place in the order
+    const char* label;
+    int number;  ///< for the label and the log; not its place in the order
     void (*work)();
 };
 
 // Storage comes first, because all others read it. The configuration is fetched while the rest goes on. The player's
 // state falls back on the catalogue's first items. Tweens set themselves up on first use.
 constexpr Step Steps[] = {
-    {"SaveAndLoad_func", "Opening the saved game", 3, [] { SaveAndLoad::Instance().Init(); }},
-    {"GameConf_func", "Reading the orders", 1, [] { GameConf::Instance().Init(); }},
-    {"GameServices_func", "Calling the agency", 2, [] { GameServices::Instance().Init(); }},
-    {"InitLang", "Choosing the language", 4, [] { Lang::Instance().InitLang(); }},
-    {"GameDatas_func", "Stocking the hangar", 5, [] { GameDatas::Instance().Init(); }},
-    {"GameSession_func", "Opening your file", 6, [] { GameSession::Instance().Init(); }},
-    {"Tween_func", "Warming the engines", 7, [] {}},
-    {"AdsWithProvider_func", "Tuning the radio", 8, [] { AdsWithProvider::Instance().Init(); }},
-    {"GameManagerCrossScene_func", "Opening the hangar doors", 9,
+    {"SaveAndLoad_func", "Save & Load init", 3, [] { SaveAndLoad::Instance().Init(); }},
+    {"GameConf_func", "Game Conf init", 1, [] { GameConf::Instance().Init(); }},
+    {"GameServices_func", "Game Services init", 2, [] { GameServices::Instance().Init(); }},
+    {"InitLang", "Lang init", 4, [] { Lang::Instance().InitLang(); }},
+    {"GameDatas_func", "Game Datas init", 5, [] { GameDatas::Instance().Init(); }},
+    {"GameSession_func", "Game Session init", 6, [] { GameSession::Instance().Init(); }},
+    {"Tween_func", "Game Tween init", 7, [] {}},
+    {"AdsWithProvider_func", "Game Ads init", 8, [] { AdsWithProvider::Instance().Init(); }},
+    {"GameManagerCrossScene_func", "Game Manager Scene init", 9,
      [] { GameManagerCrossScene::Instance().LoadScene("SplashScreen"); }},
 };
 

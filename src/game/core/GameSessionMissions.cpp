@@ -21,15 +21,14 @@ struct Grade {
     const char* color;
 };
 
-// From the interface's green through its gold and amber to its red.
 // clang-format off
 constexpr std::array<Grade, GameSession::GradeRanks> Grades{{
-    {"A+", "5fe08a"}, {"A", "73df84"}, {"A-", "87de7e"},
-    {"B+", "9bdd78"}, {"B", "afdc72"}, {"B-", "c3da6c"},
-    {"C+", "d7d966"}, {"C", "ebd860"}, {"C-", "ffd75a"},
-    {"D+", "ffce4b"}, {"D", "ffc43c"}, {"D-", "ffba2e"},
-    {"E+", "ffb11f"}, {"E", "ff9c25"}, {"E-", "ff882b"},
-    {"F+", "ff7331"}, {"F", "ff5f37"}, {"F-", "ff4a3d"},
+    {"A+", "00ff00"}, {"A", "2aff00"}, {"A-", "44ff00"},
+    {"B+", "5eff00"}, {"B", "77ff00"}, {"B-", "90ff00"},
+    {"C+", "aaff00"}, {"C", "c4ff00"}, {"C-", "ddff00"},
+    {"D+", "f6ff00"}, {"D", "ffee00"}, {"D-", "ffd400"},
+    {"E+", "ffbb00"}, {"E", "ffa200"}, {"E-", "ff8800"},
+    {"F+", "ff6e00"}, {"F", "ff5500"}, {"F-", "ff3c00"},
 }};
 // clang-format on
 

@@ -32,9 +32,8 @@ std::string StarSprite(bool won, const char* size) {
     return fmt::format("Ui/Images/victory-wings-star{}-{}", won ? "win" : "lose", size);
 }
 
-/// In the green and red of the interface's theme, which read on navy without glaring.
 std::string Verdict(bool won, const std::string& text) {
-    return fmt::format("<#{}>{}</color>", won ? "5fe08a" : "ff4a3d", text);
+    return fmt::format("<#{}>{}</color>", won ? "00ff00" : "ff0000", text);
 }
 
 }  // namespace

@@ -18,7 +18,6 @@
 #include "game/run/TimerRace.h"
 #include "game/run/UiManagerOnCanvas.h"
 #include "game/text/Lang.h"
-#include "game/text/TimeText.h"
 
 namespace KQ {
 
@@ -167,7 +166,7 @@ void UiManager::ResetForNewRun() {
     _pauseButton->SetActive(true);
     _isVictory = false;
     _timerRaceTf->Owner().SetActive(true);
-    UpdateTimerRace(TimerStepConverterWithMs(0));
+    UpdateTimerRace("00");
     _timerRace->ResetTimer();
 }
 

@@ -10,7 +10,7 @@ constexpr TextRow Rows[] = {
     {"loadingConnection", {"Opening a secure channel", "Ouverture d'un canal sécurisé", "Abriendo un canal seguro", "Abrindo um canal seguro"}},
     {"CreatingMission", {"Preparing the mission", "Préparation de la mission", "Preparando la misión", "Preparando a missão"}},
     {"pleaseWait", {"Please wait...", "Veuillez patienter...", "Por favor, espere...", "Por favor, aguarde..."}},
-    {"ConnectingServer", {"Reaching the agency…", "Contact avec l'agence…", "Contactando con la agencia…", "Contatando a agência…"}},
+    {"ConnectingServer", {"Connecting Server…", "Connexion au serveur…", "Conectando al servidor…", "Conectando ao servidor…"}},
     {"enter", {"PLAY", "JOUER", "JUGAR", "JOGAR"}},
     {"go", {"GO"}},
     {"BUY", {"BUY", "ACHAT", "COMPRAR", "COMPRAR"}},
@@ -44,7 +44,7 @@ constexpr TextRow Rows[] = {
     {"quality4", {"Best", "Meilleur", "Mejor", "Melhor"}},
     {"sound", {"Sound", "Son", "Sonido", "Som"}},
     {"music", {"Music", "Musique", "Música", "Música"}},
-    {"lowQualityTips", {"Lower quality runs faster<br>and keeps the device cool", "Une qualité plus basse va plus vite<br>et chauffe moins l'appareil", "Baja calidad mejora el rendimiento<br>& reduce el calor", "Baixa qualidade melhora o desempenho<br>& reduz o calor"}},
+    {"lowQualityTips", {"Low quality improve performance<br>& reduce heat", "Basse qualité améliore les performances<br>& réduit la chaleur", "Baja calidad mejora el rendimiento<br>& reduce el calor", "Baixa qualidade melhora o desempenho<br>& reduz o calor"}},
 };
 // clang-format on
 

@@ -11,7 +11,7 @@ constexpr TextRow Rows[] = {
     {"title_shoppack04", {"Huge coin chest pack", "Énorme coffre de pièces", "Cofre enorme de monedas", "Baú enorme de moedas"}},
     {"title_shoppack05", {"Heavy coin chest pack", "Lourd coffre de pièces", "Cofre pesado de monedas", "Baú pesado de moedas"}},
     {"title_shoppack06", {"Mega coin chest pack", "Méga coffre de pièces", "Megacofre de monedas", "Megabaú de moedas"}},
-    {"title_shoppack27", {"Ammo pack", "Pack de munitions", "Pack de munición", "Pacote de munição"}},
+    {"title_shoppack27", {"Ammos pack", "Pack de munitions", "Pack de munición", "Pacote de munição"}},
     {"title_shoppack28", {"Mags pack", "Pack de chargeurs", "Pack de cargadores", "Pacote de carregadores"}},
     {"title_shoppack29", {"Medium Ammo pack", "Pack moyen de munitions", "Pack mediano de munición", "Pacote médio de munição"}},
     {"title_shoppack29a", {"Huge Ammo pack", "Énorme pack de munitions", "Pack enorme de munición", "Pacote enorme de munição"}},

@@ -149,7 +149,7 @@ TEST_F(GameSessionTest, WinsKeepTheBestOfEachFieldAndGradesAverageDown) {
     Session().SetLetterNoteByMission("1_2", {.m_rankNote = 3});
     PlayAgain();
     EXPECT_THAT(Session().GetMissionWon("1_0"), testing::FieldsAre("1_0", 50, 1, 2, 3));
-    EXPECT_THAT(Session().GetAgentRanking(), ElementsAre("A", "73df84"));
+    EXPECT_THAT(Session().GetAgentRanking(), ElementsAre("A", "2aff00"));
 }
 
 TEST_F(GameSessionTest, OpeningAnOpenMissionChangesNothing) {

@@ -3,7 +3,6 @@
 #include "content/screens/mission/Sections.h"
 #include "game/catalogue/GameDatas.h"
 #include "game/core/GameSession.h"
-#include "game/text/TimeText.h"
 
 namespace content::mission {
 
@@ -203,7 +202,7 @@ void AddRaceProgress(Object& screen, UiManager& ui) {
     Object& clock =
         Panel(screen, {.name = "Clock", .anchor = Top, .at = {0, -52}, .size = {176, 46}, .look = PanelLook::Glass});
     ui._timerRaceTf = clock.Add<Label>();
-    ui._timerRaceTf->_text = KQ::TimerStepConverterWithMs(0);
+    ui._timerRaceTf->_text = "00";
     ui._timerRaceTf->_style = Figure;
     ui._timerRaceTf->_style.size = 34;
     ui._timerRaceTf->_wraps = false;
