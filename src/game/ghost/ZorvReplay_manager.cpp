@@ -5,7 +5,6 @@
 #include "game/catalogue/GameDatas.h"
 #include "game/core/GameSession.h"
 #include "platform/Services.h"
-#include "platform/storage/Files.h"
 
 namespace KQ {
 using namespace engine;
