@@ -36,7 +36,7 @@ void Camper::WaitForBasecamp() {
 
 void Camper::OpenMap() {
     const auto closePopups = [this] {
-        for (const char* button : {"RateGame/Close", "CloseBrief"}) {
+        for (const char* button : {"Message/Ok", "RateGame/Close", "CloseBrief"}) {
             if (Player::CanPress(button)) _player.Tap(button);
         }
     };
@@ -85,6 +85,7 @@ bool Camper::Launch() {
 }
 
 void Camper::Return() {
+    if (Player::CanPress("Message/Ok")) _player.Tap("Message/Ok");
     _player.Tap("Continue");
     WaitForBasecamp();
 }

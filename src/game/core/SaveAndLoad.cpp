@@ -50,6 +50,18 @@ void SaveAndLoad::ReportIgnored(const std::string& identifier, const std::string
     if (_reported.insert(line).second) Log::Warning("{}", line);
 }
 
+std::optional<std::string> SaveAndLoad::TakeSaveTroubleNotice() {
+    const char* key = nullptr;
+    switch (Store().Trouble()) {
+        case platform::SaveTrouble::None: return std::nullopt;
+        case platform::SaveTrouble::DiskFull: key = "saveTroubleDiskFull"; break;
+        case platform::SaveTrouble::FolderUnwritable: key = "saveTroubleUnwritable"; break;
+        case platform::SaveTrouble::Other: key = "saveTroubleOther"; break;
+    }
+    if (!_toldTroubles.insert(key).second) return std::nullopt;
+    return key;
+}
+
 template <class T>
 void SaveAndLoad::Save(const std::string& identifier, const T& value) {
     Store().Write(identifier, stored::ToJson(value).dump());

@@ -38,12 +38,18 @@ public:
     /// Warns that a stored value makes no sense and is not used.
     void ReportIgnored(const std::string& identifier, const std::string& reason);
 
-    /// Complete when it returns. Throws if the record cannot be written.
+    /// Read back at once, and on disk unless the disk refuses it; then it is kept for this run and written again with
+    /// the next save that the disk takes.
     template <class T>
     void Save(const std::string& identifier, const T& value);
     void Save(const std::string& identifier, const char* value) { Save(identifier, std::string(value)); }
 
+    /// The key of the text that tells the player why progress is not being saved, the first time that a reason
+    /// comes up in this run; otherwise nothing.
+    std::optional<std::string> TakeSaveTroubleNotice();
+
 private:
+    std::set<std::string> _toldTroubles;
     std::set<std::string> _reported;  ///< bad records are logged once, however often they are read
 };
 

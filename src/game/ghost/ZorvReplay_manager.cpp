@@ -5,7 +5,6 @@
 #include "game/catalogue/GameDatas.h"
 #include "game/core/GameSession.h"
 #include "platform/Services.h"
-#include "platform/storage/Files.h"
 
 namespace KQ {
 using namespace engine;
@@ -15,7 +14,11 @@ void ZorvReplay_manager::Start() {
 }
 
 std::string ZorvReplay_manager::GhostPath() const {
-    return platform::GetServices().dataFolder.File("ReplayRaceRecord_" + _raceId);
+    return platform::GetServices().dataFolder.File(GhostFileName());
+}
+
+std::string ZorvReplay_manager::GhostFileName() const {
+    return "ReplayRaceRecord_" + _raceId;
 }
 
 void ZorvReplay_manager::StartRecording() {
@@ -36,18 +39,15 @@ void ZorvReplay_manager::SaveRecording(float playerRaceTime) {
     const float best = GameDatas::Instance().GetBestRaceReplay(_raceId)._bestTime;
     if (best > 0 && playerRaceTime >= best) return;
     GameDatas::Instance().RecordBestRaceReplay(_raceId, playerRaceTime, 0);
-    SaveGhostToFile(GhostPath());
-}
-
-void ZorvReplay_manager::SaveGhostToFile(const std::string& path) const {
-    platform::WriteFileAtomically(path, EncodeGhost(framesList));
-    Log::Info("File Location: {}", path);
+    platform::GetServices().saveStore.WriteFile(GhostFileName(), EncodeGhost(framesList));
+    Log::Info("File Location: {}", GhostPath());
 }
 
 void ZorvReplay_manager::StartReplay() {
     StopRecording();
     tween::Kill(*_ghost);
-    ghostReplayList = LoadGhost(GhostPath());
+    const std::string* unwritten = platform::GetServices().saveStore.Unwritten(GhostFileName());
+    ghostReplayList = unwritten ? DecodeGhost(*unwritten) : LoadGhost(GhostPath());
     _ghost->SetActive(!ghostReplayList.empty());
     if (ghostReplayList.empty()) return;
     _ghost->SetWorldPose({ghostReplayList[0].posMark, ghostReplayList[0].rotMark});

@@ -31,10 +31,10 @@ public:
 private:
     void Start() override;
     void RecordFrame();
-    void SaveGhostToFile(const std::string& path) const;
     void MoveGhost();
     void DoLerp(const GhostShot& to);
     std::string GhostPath() const;
+    std::string GhostFileName() const;
 
     engine::Ref<engine::Object> _bike;
     std::string _raceId;

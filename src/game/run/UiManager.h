@@ -111,6 +111,8 @@ public:
     void ReplayRaceAfterVictory();
     void ReturnBaseCamp();
     bool IsVictory() const { return _isVictory; }
+    /// From "go" to the finish or a crash.
+    bool IsRiding() const { return _raceStarted && !_isBikeCrashed; }
 
     // Crashes: UiManagerCrash.cpp
 

@@ -3,9 +3,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Motion.h"
+#include "game/core/SaveAndLoad.h"
 #include "game/run/SingletonRace.h"
 #include "game/run/SoundManager.h"
+#include "game/run/UiManager.h"
 #include "game/services/AdsWithProvider.h"
+#include "game/text/Lang.h"
 
 namespace KQ {
 
@@ -21,6 +24,15 @@ void PopupMessagePanel::Start() {
         button->_onClick.Add([this] { Close(); });
     }
     _buttonRight->_onClick.Add([] { AdsWithProvider::Instance().RetryToShowRewardVideo(); });
+}
+
+void PopupMessagePanel::Update() {
+    if (_bg->IsActiveSelf()) return;
+    if (const Ref<UiManager>& ride = Race()._uiManager; ride && ride->IsRiding()) return;
+    if (const std::optional<std::string> notice = SaveAndLoad::Instance().TakeSaveTroubleNotice()) {
+        Open("", Tr(*notice));
+        if (Race()._soundManager) Race()._soundManager->Error();
+    }
 }
 
 void PopupMessagePanel::Open(const std::string& buttonConfig, const std::string& message) {

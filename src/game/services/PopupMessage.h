@@ -32,6 +32,8 @@ public:
 
 private:
     void Start() override;
+    /// Tells why progress is not being saved, once for each reason, when the player is not riding.
+    void Update() override;
 };
 
 /// Tells what the player has just received. It sits on what it hides when closed.

@@ -20,6 +20,21 @@ constexpr TextRow Rows[] = {
     {"upgradeIntalled", {"Upgrade installed!", "Amélioration installée !", "¡Mejora instalada!", "Melhoria instalada!"}},
     {"buyWithResourceMessage", {"Great choice, enjoy!", "Excellent choix, profitez-en !", "¡Gran elección, disfrútalo!", "Ótima escolha, aproveite!"}},
     {"noInternet", {"No Internet connection…"}},
+    {"saveTroubleDiskFull", {
+        "Your progress cannot be saved: the disk is full.<br><br>You can play on. Nothing is lost while the game stays open, and everything is saved as soon as there is free space again.",
+        "Votre progression ne peut pas être enregistrée : le disque est plein.<br><br>Vous pouvez continuer à jouer. Rien n'est perdu tant que le jeu reste ouvert, et tout est enregistré dès qu'il y a de nouveau de la place.",
+        "Tu progreso no se puede guardar: el disco está lleno.<br><br>Puedes seguir jugando. No se pierde nada mientras el juego siga abierto, y todo se guarda en cuanto vuelva a haber espacio libre.",
+        "Seu progresso não pode ser salvo: o disco está cheio.<br><br>Você pode continuar jogando. Nada se perde enquanto o jogo estiver aberto, e tudo é salvo assim que houver espaço livre de novo."}},
+    {"saveTroubleUnwritable", {
+        "Your progress cannot be saved: the game is not allowed to write in its data folder.<br><br>You can play on, from what was saved before. What you win now lasts until you close the game.",
+        "Votre progression ne peut pas être enregistrée : le jeu n'a pas le droit d'écrire dans son dossier de données.<br><br>Vous pouvez continuer à jouer, à partir de ce qui était déjà enregistré. Ce que vous gagnez maintenant dure jusqu'à la fermeture du jeu.",
+        "Tu progreso no se puede guardar: el juego no tiene permiso para escribir en su carpeta de datos.<br><br>Puedes seguir jugando, desde lo que ya estaba guardado. Lo que ganes ahora dura hasta que cierres el juego.",
+        "Seu progresso não pode ser salvo: o jogo não tem permissão para gravar na sua pasta de dados.<br><br>Você pode continuar jogando, a partir do que já estava salvo. O que você ganhar agora dura até fechar o jogo."}},
+    {"saveTroubleOther", {
+        "Your progress cannot be saved right now.<br><br>You can play on. Nothing is lost while the game stays open, and saving is tried again each time.",
+        "Votre progression ne peut pas être enregistrée pour l'instant.<br><br>Vous pouvez continuer à jouer. Rien n'est perdu tant que le jeu reste ouvert, et l'enregistrement est retenté à chaque fois.",
+        "Tu progreso no se puede guardar ahora mismo.<br><br>Puedes seguir jugando. No se pierde nada mientras el juego siga abierto, y se vuelve a intentar guardar cada vez.",
+        "Seu progresso não pode ser salvo agora.<br><br>Você pode continuar jogando. Nada se perde enquanto o jogo estiver aberto, e o salvamento é tentado de novo a cada vez."}},
     {"noConnexion", {"<br><br><br><align=center>No connection,<br>Please reconnect.</align>", "<br><br><br><align=center>Aucune connexion, veuillez vous reconnecter.</align>", "<br><br><br><align=center>Sin conexión, por favor, reconéctese.</align>", "<br><br><br><align=center>Sem conexão, por favor, reconecte-se.</align>"}},
     {"gainFree", {"<size=14>SAVE</size><br><b>[TAG]%</b>", "<size=14>GRATUIT</size><br><b>[TAG]%</b>", "<size=14>AHORRE</size><br><b>[TAG]%</b>", "<size=14>GRATUITO</size><br><b>[TAG]%</b>"}},
     {"TopSecretAlert", {"TOP SECRET FILE", "DOSSIER TOP SECRET", "ARCHIVO TOP SECRET", "ARQUIVO TOP SECRET"}},

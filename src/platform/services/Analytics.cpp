@@ -23,7 +23,11 @@ void LocalAnalytics::LogEvent(const std::string& name, const std::string& parame
     if (!error && size + line.size() > _sizeLimit) std::filesystem::rename(_path, _path + ".old", error);
 
     std::ofstream file(_path, std::ios::app);
-    if (!(file << line << std::flush)) engine::Log::Warning("the event {} could not be written to {}", name, _path);
+    const bool failed = !(file << line << std::flush);
+    if (failed && !_failing) {
+        engine::Log::Warning("the event {} could not be written to {}, nor will others until it can", name, _path);
+    }
+    _failing = failed;
 }
 
 }  // namespace platform

@@ -24,6 +24,7 @@ public:
 private:
     std::string _path;
     std::uintmax_t _sizeLimit;
+    bool _failing = false;  ///< so that a full disk is logged once, and not at every event
 };
 
 }  // namespace platform

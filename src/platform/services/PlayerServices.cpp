@@ -18,7 +18,7 @@ void LocalPlayerServices::ReportScore(const std::string& board, int score) {
     try {
         WriteJsonFile(_path, _boards);
     } catch (const std::exception& error) {
-        engine::Log::Warning("the score is not kept: {}", error.what());
+        engine::Log::Warning("the scores are kept for this run, and written with the next one: {}", error.what());
     }
 }
 

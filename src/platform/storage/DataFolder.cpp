@@ -33,11 +33,23 @@ TemporaryFolder::~TemporaryFolder() {
 DataFolder::DataFolder(std::string path) : _path(std::move(path)) {
     std::error_code error;
     std::filesystem::create_directories(_path, error);
-    if (error) Fail("cannot create the data folder {}: {}", _path, error.message());
+    if (error) _unwritable = fmt::format("it cannot be created: {}", error.message());
 
+    // A folder that may only be read is still locked through the lock file that an earlier run left there, if any:
+    // a second copy then learns that the first holds it. Without that file, a copy that writes nothing harms nobody.
     _lock = open(File(".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (_lock < 0) Fail("cannot write in the data folder {}: {}", _path, std::strerror(errno));
-    if (flock(_lock, LOCK_EX | LOCK_NB) == 0) return;
+    if (_lock < 0 && _unwritable.empty()) _unwritable = std::strerror(errno);
+    if (_lock < 0) _lock = open(File(".lock").c_str(), O_RDONLY | O_CLOEXEC);
+    // The lock file may be writable in a folder that is not: each record is written beside the file it replaces.
+    if (_unwritable.empty() && faccessat(AT_FDCWD, _path.c_str(), W_OK, AT_EACCESS) != 0) {
+        _unwritable = std::strerror(errno);
+    }
+    if (!_unwritable.empty()) {
+        engine::Log::Warning(
+            "the data folder {} cannot be written ({}): what is saved from now on lasts until the game ends", _path,
+            _unwritable);
+    }
+    if (_lock < 0 || flock(_lock, LOCK_EX | LOCK_NB) == 0) return;
 
     const int reason = errno;
     close(_lock);
@@ -46,7 +58,7 @@ DataFolder::DataFolder(std::string path) : _path(std::move(path)) {
 }
 
 DataFolder::~DataFolder() {
-    close(_lock);
+    if (_lock >= 0) close(_lock);
 }
 
 std::string DataFolder::File(std::string_view name) const {

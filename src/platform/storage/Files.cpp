@@ -42,17 +42,18 @@ void WriteFileAtomically(const std::string& path, std::string_view content) {
     const std::string draft = path + ".tmp";
     if (WriteThrough(draft, content) && std::rename(draft.c_str(), path.c_str()) == 0) return;
 
-    const std::string reason = std::strerror(errno);
+    const int reason = errno;
     std::remove(draft.c_str());
-    engine::Fail("cannot write {}: {}", path, reason);
+    throw WriteError(fmt::format("cannot write {}: {}", path, std::strerror(reason)), reason);
 }
 
 std::string SetAside(const std::string& path) {
     for (int number = 1;; ++number) {
         std::string name = fmt::format("{}.damaged-{}", path, number);
         if (std::filesystem::exists(name)) continue;
-        std::filesystem::rename(path, name);
-        return name;
+        std::error_code error;
+        std::filesystem::rename(path, name, error);
+        return error ? fmt::format("{}, where it is, as it cannot be moved ({})", path, error.message()) : name;
     }
 }
 

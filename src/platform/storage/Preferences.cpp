@@ -12,7 +12,11 @@ std::string Preferences::GetString(const std::string& key) const {
 
 void Preferences::SetString(const std::string& key, const std::string& value) {
     _values[key] = value;
-    WriteJsonFile(_path, _values);
+    try {
+        WriteJsonFile(_path, _values);
+    } catch (const WriteError& error) {
+        engine::Log::Warning("the setting {} lasts for this run only: {}", key, error.what());
+    }
 }
 
 }  // namespace platform

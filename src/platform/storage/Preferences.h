@@ -13,7 +13,8 @@ public:
     bool HasKey(const std::string& key) const { return _values.contains(key); }
     /// Empty for a missing key.
     std::string GetString(const std::string& key) const;
-    /// On disk when this returns. Throws on failure.
+    /// On disk when this returns, unless the disk refuses it: then it lasts for this run, and all are written again
+    /// with the next one.
     void SetString(const std::string& key, const std::string& value);
 
 private:

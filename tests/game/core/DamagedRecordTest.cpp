@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 #include <signal.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -102,6 +103,47 @@ std::string Readable(const std::string& content) {
     }
 }
 
+/// Files can grow by no byte while it lasts, as on a full disk.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &_usual);
+        _handler = signal(SIGXFSZ, SIG_IGN);
+        const rlimit full{0, _usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &_usual);
+        signal(SIGXFSZ, _handler);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit _usual{};
+    sighandler_t _handler{};
+};
+
+/// Takes the rights of a user who may not write in folders of others, which root always may.
+class AsAnotherUser {
+public:
+    AsAnotherUser() {
+        if (geteuid() != 0) return;
+        _wasRoot = setegid(65534) == 0 && seteuid(65534) == 0;
+        EXPECT_TRUE(_wasRoot);
+    }
+    ~AsAnotherUser() {
+        if (_wasRoot) {
+            EXPECT_TRUE(seteuid(0) == 0 && setegid(0) == 0);
+        }
+    }
+    AsAnotherUser(const AsAnotherUser&) = delete;
+    AsAnotherUser& operator=(const AsAnotherUser&) = delete;
+
+private:
+    bool _wasRoot = false;
+};
+
 class StoredRecordTest : public test::BasecampTest {
 protected:
     /// From the boot scene to the results of the first mission, and back to the basecamp.
@@ -131,21 +173,17 @@ TEST_F(StoredRecordTest, AFullDiskLosesNothingThatWasStored) {
     WinFirstMission();
     const std::map<std::string, std::string> before = Files();
 
-    rlimit usual;
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{0, usual.rlim_max};
-    const auto handler = signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    engine::RandomGenerator dice(5);
-    for (int tap = 0; tap < 400; ++tap) {
-        const std::vector<engine::Ref<engine::Control>> buttons = engine::Inspection::ReachableControls();
-        if (!buttons.empty()) Hands().TapAt(*engine::Inspection::PressPoint(*dice.Pick(buttons)));
-        Hands().Wait(0.1f);
+    {
+        const FullDisk full;
+        engine::RandomGenerator dice(5);
+        for (int tap = 0; tap < 400; ++tap) {
+            const std::vector<engine::Ref<engine::Control>> buttons = engine::Inspection::ReachableControls();
+            if (!buttons.empty()) Hands().TapAt(*engine::Inspection::PressPoint(*dice.Pick(buttons)));
+            Hands().Wait(0.1f);
+        }
+        session.reset();
     }
-    session.reset();
-    setrlimit(RLIMIT_FSIZE, &usual);
-    signal(SIGXFSZ, handler);
-    EXPECT_GT(test::TakeErrors("File too large"), 0) << "the taps saved nothing";
+    EXPECT_GT(test::TakeWarnings("File too large"), 0) << "the taps saved nothing";
 
     const std::map<std::string, std::string> after = Files();
     for (const auto& [name, content] : before) {
@@ -156,6 +194,71 @@ TEST_F(StoredRecordTest, AFullDiskLosesNothingThatWasStored) {
     Restart();
     camper->Arrive();
     EXPECT_GT(Owned("coin"), 12);
+}
+
+TEST_F(StoredRecordTest, AFullDiskKeepsTheRunInPlayAndTheNextSaveAfterSpaceIsFreedStoresIt) {
+    WinFirstMission();
+    float coins = 0;
+    {
+        const FullDisk full;
+        Hands().Tap("Missions");
+        Hands().Wait(0.5f);
+        EXPECT_TRUE(SeesText("saveTroubleDiskFull")) << "the player is told";
+        Hands().Tap("Message/Ok");
+
+        camper->Choose("1_1");
+        ASSERT_TRUE(camper->Launch()) << "Go does nothing on a full disk";
+        playtest::MissionRun run(*session);
+        ASSERT_TRUE(run.Play());
+        EXPECT_FALSE(SeesText("saveTroubleDiskFull")) << "only once";
+        camper->Return();
+        EXPECT_TRUE(State().IsMissionWon("1_1"));
+        EXPECT_TRUE(State().IsMissionOpen("1_2"));
+        coins = Owned("coin");
+        EXPECT_GT(platform::GetServices().saveStore.Unsaved(), 0);
+        EXPECT_EQ(Files().count("ReplayRaceRecord_1_1"), 0);
+    }
+    EXPECT_GT(test::TakeWarnings("File too large"), 0);
+
+    camper->Choose("1_2");  // with room on the disk again
+    EXPECT_EQ(platform::GetServices().saveStore.Unsaved(), 0);
+    EXPECT_EQ(platform::GetServices().saveStore.Trouble(), platform::SaveTrouble::None);
+    Restart();
+    camper->Arrive();
+    EXPECT_TRUE(State().IsMissionWon("1_1"));
+    EXPECT_EQ(Owned("coin"), coins);
+    EXPECT_EQ(Files().count("ReplayRaceRecord_1_1"), 1);
+    EXPECT_FALSE(SeesText("saveTroubleDiskFull"));
+}
+
+TEST_F(StoredRecordTest, AReadOnlyFolderIsPlayedFromAndThePlayerIsToldOnce) {
+    WinFirstMission();
+    session.reset();
+    const std::map<std::string, std::string> before = Files();
+    namespace fs = std::filesystem;
+    fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                       fs::perms::others_exec | fs::perms::group_read | fs::perms::group_exec);
+    {
+        const AsAnotherUser player;
+        Restart();
+        camper->Arrive();
+        EXPECT_TRUE(SeesText("saveTroubleUnwritable"));
+        EXPECT_GT(Owned("coin"), 12) << "what was saved is played from";
+        camper->Choose("1_1");
+        EXPECT_FALSE(SeesText("saveTroubleUnwritable")) << "only once";
+        ASSERT_TRUE(camper->Launch());
+        playtest::MissionRun run(*session);
+        ASSERT_TRUE(run.Play());
+        camper->Return();
+        EXPECT_TRUE(State().IsMissionWon("1_1"));
+        EXPECT_FALSE(SeesText("saveTroubleUnwritable"));
+        session.reset();
+    }
+    fs::permissions(folder.Path(), fs::perms::owner_all);
+    EXPECT_EQ(Files(), before);
+    EXPECT_EQ(test::TakeWarnings("cannot be written"), 1);
+    test::TakeWarnings("lasts for this run");
+    test::TakeWarnings("the scores");
 }
 
 TEST_F(StoredRecordTest, ClosingTheGameInMidRideOrWhileItLoadsKeepsTheWin) {

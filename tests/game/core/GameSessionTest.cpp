@@ -7,6 +7,7 @@
 #include "game/core/Startup.h"
 #include "platform/storage/Files.h"
 #include "support/InstallTest.h"
+#include "support/TestLog.h"
 
 namespace KQ {
 namespace {
@@ -127,8 +128,15 @@ TEST_F(GameSessionTest, ADamagedRecordCostsOnlyWhatItHeld) {
 TEST_F(GameSessionTest, AFailedWriteAtStartUpDoesNotLoseTheState) {
     Session().AddResource("coin", 5);
     std::filesystem::create_directories(folder.Path() + "/SessionPlayer.tmp/in-the-way");
-    EXPECT_THROW(PlayAgain(), std::runtime_error);
+    EXPECT_NO_THROW(PlayAgain());
     EXPECT_EQ(Session().GetPlayerResource("coin"), 5);
+    EXPECT_EQ(test::TakeWarnings("SessionPlayer"), 1);
+
+    std::filesystem::remove_all(folder.Path() + "/SessionPlayer.tmp");
+    Session().AddResource("coin", 1);  // the next save takes the one that waited with it
+    PlayAgain();
+    EXPECT_EQ(Session().GetPlayerResource("coin"), 6);
+    EXPECT_EQ(Raw("SessionPlayer"), R"({"_visit":3,"_plays":0})");
 }
 
 TEST_F(GameSessionTest, Resources) {

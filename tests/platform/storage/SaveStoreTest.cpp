@@ -116,7 +116,7 @@ TEST_F(SaveStoreTest, RefusesIdentifiersThatAreNoPlainFileName) {
     }
 }
 
-TEST_F(SaveStoreTest, AFullDiskLeavesTheOldRecord) {
+TEST_F(SaveStoreTest, AFullDiskLeavesTheOldRecordOnDiskAndTheNewInMemoryUntilTheNextSaveThatFits) {
     SaveStore store = Open();
     store.Write("rank", "1");
 
@@ -125,12 +125,32 @@ TEST_F(SaveStoreTest, AFullDiskLeavesTheOldRecord) {
     const rlimit tiny{16, usual.rlim_max};
     const auto handler = signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &tiny);
-    EXPECT_THROW(store.Write("rank", "2"), std::runtime_error);
+    EXPECT_NO_THROW(store.Write("rank", "2"));
+    store.Write("coins", "500");
+    store.WriteFile("ghost", std::string(40, 'g'));
     setrlimit(RLIMIT_FSIZE, &usual);
     signal(SIGXFSZ, handler);
 
-    EXPECT_EQ(store.Read("rank"), "1");
+    EXPECT_EQ(store.Trouble(), SaveTrouble::DiskFull);
+    EXPECT_EQ(test::TakeWarnings("File too large"), 1) << "once, not at every save";
+    EXPECT_EQ(store.Unsaved(), 3);
+    EXPECT_EQ(store.Read("rank"), "2");
+    EXPECT_EQ(store.Read("coins"), "500");
+    ASSERT_NE(store.Unwritten("ghost"), nullptr);
+    EXPECT_EQ(*store.Unwritten("ghost"), std::string(40, 'g'));
     EXPECT_EQ(Open().Read("rank"), "1");
+    EXPECT_EQ(Open().Read("coins"), std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(folder.File("rank.tmp"))) << "no half record is left";
+
+    store.Write("sound", "true");  // once there is space again
+    EXPECT_EQ(store.Trouble(), SaveTrouble::None);
+    EXPECT_EQ(store.Unsaved(), 0);
+    EXPECT_EQ(store.Unwritten("ghost"), nullptr);
+    SaveStore next = Open();
+    EXPECT_EQ(next.Read("rank"), "2");
+    EXPECT_EQ(next.Read("coins"), "500");
+    EXPECT_EQ(next.Read("sound"), "true");
+    EXPECT_EQ(ReadFile(folder.File("ghost")), std::string(40, 'g')) << "a file is stored as it is";
 }
 
 TEST_F(SaveStoreTest, AKillWhileSavingLeavesTheOldOrTheNewValue) {
@@ -168,12 +188,28 @@ TEST(DataFolder, IsCreatedAndRefusedToASecondCopyUntilTheFirstEnds) {
     EXPECT_NO_THROW(DataFolder{path});
 }
 
-TEST(DataFolder, AReadOnlyOneIsRefusedAndKeepsAllItHolds) {
+TEST(DataFolder, OneThatCannotBeCreatedIsPlayedWithoutSaving) {
+    const TemporaryFolder temporary;
+    WriteFileAtomically(temporary.Path() + "/file", "");
+    const DataFolder folder(temporary.Path() + "/file/saves");
+    EXPECT_THAT(folder.Unwritable(), HasSubstr("cannot be created"));
+    EXPECT_EQ(test::TakeWarnings("cannot be written"), 1);
+
+    SaveStore store(folder, Password);
+    EXPECT_EQ(store.Trouble(), SaveTrouble::FolderUnwritable);
+    store.Write("rank", "2");
+    EXPECT_EQ(store.Read("rank"), "2");
+    EXPECT_EQ(store.Trouble(), SaveTrouble::FolderUnwritable);
+    EXPECT_EQ(test::TakeWarnings("cannot write"), 0) << "the folder has said so already";
+}
+
+TEST(DataFolder, AReadOnlyOneIsReadAndPlayedWithoutSavingAndKeepsAllItHolds) {
     const TemporaryFolder temporary;
     const std::string path = temporary.Path() + "/saves";
     { const DataFolder used(path); }  // which leaves its lock file
     WriteFileAtomically(path + "/resources", "kept");
-    std::filesystem::permissions(path + "/resources", std::filesystem::perms::owner_read);
+    std::filesystem::permissions(path + "/resources",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::others_read);
     std::filesystem::permissions(temporary.Path(),
                                  std::filesystem::perms::owner_all | std::filesystem::perms::others_exec);
     std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
@@ -185,9 +221,13 @@ TEST(DataFolder, AReadOnlyOneIsRefusedAndKeepsAllItHolds) {
         if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
         try {
             const DataFolder folder(path);
-            _exit(1);
-        } catch (const std::runtime_error& error) {
-            _exit(std::string(error.what()).find("cannot write in the data folder") != std::string::npos ? 0 : 2);
+            SaveStore store(folder, Password);
+            if (folder.Unwritable().empty() || store.Trouble() != SaveTrouble::FolderUnwritable) _exit(4);
+            if (store.Read("resources") != "kept") _exit(5);
+            store.Write("resources", "won");
+            _exit(store.Read("resources") == "won" && store.Trouble() == SaveTrouble::FolderUnwritable ? 0 : 6);
+        } catch (const std::runtime_error&) {
+            _exit(2);
         }
     }
     int status = 0;

@@ -66,8 +66,12 @@ void MissionRun::Start() {
     Player& player = _session.player;
     player.Wait(1);
     Shot("brief");
-    // A brief may lie over the start button.
-    while (!Player::CanPress("Start") && Player::CanPress("CloseBrief")) player.Tap("CloseBrief");
+    // A brief, or a message that progress is not being saved, may lie over the start button.
+    while (!Player::CanPress("Start")) {
+        const char* close = Player::CanPress("Message/Ok") ? "Message/Ok" : "CloseBrief";
+        if (!Player::CanPress(close)) break;
+        player.Tap(close);
+    }
     player.Tap("Start");
     player.Wait(1.2f);
     Shot("start");
