@@ -107,7 +107,7 @@ void RegisterHologram(const std::string& name, Color color) {
     });
 }
 
-void RegisterIllustration(const std::string& path, Builder build, const ModelShot& shot) {
+void RegisterIllustration(const std::string& path, const Builder& build, const ModelShot& shot) {
     Resources<const Texture>::Register("Ui/Images/" + path, [build, shot] { return PhotographModel(build, shot); });
 }
 
