@@ -146,7 +146,7 @@ void RegisterItemIllustrations() {
         for (const char* gender : {"_m", "_f"}) {
             const std::string id = std::string(suit.id) + gender;
             RegisterIllustration("SuitIllustration/" + id,
-                                 [id](Object& root) { Instantiate("Suits/" + id, {.parent = root}); },
+                                 [id](Object& root) { Instantiate("Suits/" + id, Placement{.parent = root}); },
                                  {.size = {224, 208}, .yaw = 200, .pitch = 4, .zoom = 1.9f, .shift = {0, 0.22f}});
         }
     }
