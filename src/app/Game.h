@@ -49,7 +49,6 @@ public:
     /// Plays in real time, at the target frame rate, until the window is closed or the process is told to end.
     void Run();
 
-    bool CanDraw() const { return _renderer != nullptr; }
     /// The screen as it would be drawn now. Throws without a display.
     engine::Texture Capture();
     /// The same as a PNG file.

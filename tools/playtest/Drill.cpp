@@ -10,8 +10,8 @@ using namespace engine;
 void Load(const Strip& strip) {
     constexpr float LongestPiece = 500;
     std::string pieces = fmt::format(R"({{"checkpoint": 10, "with": [{}]}})", strip.features);
-    for (float left = strip.length; left > 0; left -= LongestPiece)
-        pieces += fmt::format(R"(, {{"flat": {}}})", std::min(left, LongestPiece));
+    for (int piece = 0; piece * LongestPiece < strip.length; ++piece)
+        pieces += fmt::format(R"(, {{"flat": {}}})", std::min(strip.length - piece * LongestPiece, LongestPiece));
     LoadTestTrack(pieces, strip.mission);
 }
 

@@ -52,7 +52,7 @@ bool Run(const Command& command, const Options& options, const Arguments& argume
 }  // namespace
 }  // namespace playtest
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace playtest;
     engine::Log::SetPrintLevel(engine::LogLevel::Warning);
 
@@ -66,4 +66,7 @@ int main(int argc, char** argv) {
 
     const auto chosen = std::ranges::find(Commands(), app.get_subcommands().front()->get_name(), &Command::name);
     return Run(*chosen, options, arguments) ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+    engine::Log::Error("{}", error.what());
+    return EXIT_FAILURE;
 }

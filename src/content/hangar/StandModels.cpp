@@ -107,7 +107,7 @@ void RegisterHologram(const std::string& name, Color color) {
     });
 }
 
-void RegisterIllustration(const std::string& path, Builder build, const ModelShot& shot) {
+void RegisterIllustration(const std::string& path, const Builder& build, const ModelShot& shot) {
     Resources<const Texture>::Register("Ui/Images/" + path, [build, shot] { return PhotographModel(build, shot); });
 }
 
@@ -146,7 +146,7 @@ void RegisterItemIllustrations() {
         for (const char* gender : {"_m", "_f"}) {
             const std::string id = std::string(suit.id) + gender;
             RegisterIllustration("SuitIllustration/" + id,
-                                 [id](Object& root) { Instantiate("Suits/" + id, {.parent = root}); },
+                                 [id](Object& root) { Instantiate("Suits/" + id, Placement{.parent = root}); },
                                  {.size = {224, 208}, .yaw = 200, .pitch = 4, .zoom = 1.9f, .shift = {0, 0.22f}});
         }
     }

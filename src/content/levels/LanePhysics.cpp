@@ -129,7 +129,9 @@ void AddSolids(const Track& track, Object& root) {
 void AddSafetyNet(const Track& track, Object& root) {
     constexpr float Span = 40;    // metres of each mesh of the net
     constexpr float Margin = 20;  // by which it looks to either side, and runs past the ends
-    for (float x = track.StartX() - Margin; x < track.EndX() + Margin; x += Span) {
+    const float start = track.StartX() - Margin;
+    for (int mesh = 0; start + mesh * Span < track.EndX() + Margin; ++mesh) {
+        const float x = start + mesh * Span;
         const float lowest = track.HeightRange(x - Margin, x + Span + Margin).x;
         Object& net = root.CreateChild("Net", {x + Span / 2, lowest - 12, 0});
         net.CreateChild("Bottom").Add<BoxCollider>(Vec3(Span, 2, 100));

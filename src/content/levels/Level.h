@@ -19,7 +19,7 @@ namespace content {
 class Level {
 public:
     Level(MissionRig rig, engine::Scenery& scenery, std::string setting)
-        : rig(std::move(rig)), scenery(scenery), setting(std::move(setting)) {}
+        : rig(rig), scenery(scenery), setting(std::move(setting)) {}
 
     const MissionRig rig;
     engine::Scenery& scenery;

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <filesystem>
-#include <ranges>
 
 #include "content/levels/LanePhysics.h"
 #include "content/levels/Level.h"
@@ -24,7 +23,10 @@ constexpr float LongestTrack = 10000;  ///< metres; further out a float is too c
 const Vocabulary::Build& LookUp(const std::map<std::string, Vocabulary::Build>& words, const MapNode& node) {
     const auto found = words.find(node.Kind());
     if (found != words.end()) return found->second;
-    node.Refuse(node.Kind(), fmt::format("one of the words {}", fmt::join(std::views::keys(words), ", ")));
+    std::vector<std::string> known;
+    known.reserve(words.size());
+    for (const auto& word : words) known.push_back(word.first);
+    node.Refuse(node.Kind(), fmt::format("one of the words {}", fmt::join(known, ", ")));
 }
 
 class LevelBuilder {

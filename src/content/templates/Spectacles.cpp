@@ -90,7 +90,7 @@ void AddLiquid(Object& object, DeathLiquid::LiquidDeathType kind, float length, 
     const LiquidLook& look = Liquids.at(int(kind));
     const MaterialPtr material =
         Resources<Material>::Share(fmt::format("Traps/{}", LiquidNames.at(int(kind))), [&look] {
-            const MaterialPtr surface = MakeMaterial(look.surface);
+            MaterialPtr surface = MakeMaterial(look.surface);
             surface->shading = Shading::Liquid;
             return surface;
         });

@@ -25,6 +25,7 @@ private:
         ClipPtr clip;
         bool backwards;
 
+        // NOLINTNEXTLINE(modernize-use-nullptr): the check takes the 0 that a defaulted <=> compares with for a pointer
         auto operator<=>(const Job&) const = default;
     };
 

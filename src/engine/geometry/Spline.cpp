@@ -91,6 +91,7 @@ Vec3 Spline::PointAtParameter(float parameter) const {
 
 std::vector<Vec3> Spline::Sample(int steps) const {
     std::vector<Vec3> points;
+    points.reserve(std::max(steps, 0) + 1);
     for (int step = 0; step < steps; ++step) points.push_back(PointAt(Length() * step / steps));
     points.push_back(_controls.back());
     return points;

@@ -46,7 +46,7 @@ MeshPtr BandMesh(const std::vector<Vec2>& top, const std::function<float(size_t)
 }
 
 /// Replaces `surface` by a new child of `owner` that draws `mesh` and stands on it.
-void Resurface(Object& owner, Ref<Object>& surface, MeshPtr mesh) {
+void Resurface(Object& owner, Ref<Object>& surface, const MeshPtr& mesh) {
     if (surface) surface->SetActive(false).Destroy();
     Object& made = owner.CreateChild("Surface");
     made.SetTag(owner.Tag()).SetLayer(owner.GetLayer());

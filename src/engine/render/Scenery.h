@@ -49,6 +49,7 @@ private:
         bool castsShadow;
         float visibleRange;
 
+        // NOLINTNEXTLINE(modernize-use-nullptr): the check takes the 0 that a defaulted <=> compares with for a pointer
         auto operator<=>(const Row&) const = default;
     };
 

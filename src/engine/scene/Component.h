@@ -73,10 +73,8 @@ private:
 
     // Contacts reach every component of an active object, enabled or not.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}
-    virtual void OnCollisionStay(const Collision& /*collision*/) {}
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
 
     template <class Self>

@@ -31,6 +31,7 @@ private:
         double due;   ///< scaled time
         long ticket;  ///< rises in order of scheduling
 
+        // NOLINTNEXTLINE(modernize-use-nullptr): the check takes the 0 that a defaulted <=> compares with for a pointer
         auto operator<=>(const Slot&) const = default;
     };
 

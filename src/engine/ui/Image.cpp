@@ -54,7 +54,8 @@ void PaintSector(Brush& brush, const Frame& frame, const Spread& spread, float t
     };
     // An eighth of a turn never goes round a corner of the box.
     constexpr float Eighth = 0.125f;
-    for (float from = 0; from < std::abs(turns); from += Eighth) {
+    for (int slice = 0; slice * Eighth < std::abs(turns); ++slice) {
+        const float from = slice * Eighth;
         const float to = std::min(from + Eighth, std::abs(turns));
         brush.Polygon(frame, spread.region.texture,
                       {corner(box.Centre()), onEdge(std::copysign(from, turns)), onEdge(std::copysign(to, turns))});

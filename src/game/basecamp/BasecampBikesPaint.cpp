@@ -16,7 +16,7 @@ using namespace engine;
 void BasecampBikesManager::BuildPaintButtons() {
     Clear(*_paintScrollerContentHolder);
     for (int rank = 0; rank < GameDatas::PaintsPerBike; ++rank) {
-        Object& object = Instantiate("UI/PaintButton", {.parent = _paintScrollerContentHolder});
+        Object& object = Instantiate("UI/PaintButton", Placement{.parent = _paintScrollerContentHolder});
         object.SetName(fmt::format("Paint{}", rank));
         ButtonPaintSelection& button = *object.Get<ButtonPaintSelection>();
         button.FeedButton(rank, LevelSum(), *this);

@@ -23,7 +23,6 @@ public:
     void Init();
     /// While it is frozen, others may move the camera; thawed, it goes on from the angles it had.
     void FreezeOrbitCamera(bool freeze);
-    bool IsFrozen() const { return _freeze; }
     /// Where it was when it froze.
     engine::Vec3 GetLastCamPosition() const { return _lastCamPosition; }
     engine::Quat GetLastCamRotation() const { return _lastCamRotation; }

@@ -58,7 +58,7 @@ void ItemScreen::BuildMenu() {
 }
 
 ButtonItemSelection& ItemScreen::AddButton(int rank, const ListedItem& item) {
-    Object& object = Instantiate(_traits.buttonTemplate, {.parent = _holderButtons});
+    Object& object = Instantiate(_traits.buttonTemplate, Placement{.parent = _holderButtons});
     object.SetName(item.id);
     object.Get<Button>()->_onClick.Add([self = Ref(this), rank] { self->SelectFromListButtons(rank); });
 

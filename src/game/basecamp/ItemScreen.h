@@ -80,7 +80,7 @@ protected:
         std::vector<ListedItem> items;
         for (const auto& [id, record] : table) {
             items.push_back({.id = id, .missionDisplay = record.m_missionDisplay, .prices = &record});
-            if constexpr (requires { record.m_category; }) items.back().category = record.m_category;
+            if constexpr (requires(const Record& row) { row.m_category; }) items.back().category = record.m_category;
         }
         return items;
     }

@@ -51,7 +51,7 @@ void ShopManager::Init() {
     _initialized = true;
     for (const auto& [id, pack] : GameDatas::Instance().GetShopPackList()) {
         if (!BuyProduct::CanGrant(pack)) continue;
-        Object& tile = Instantiate("Shop/ShopPack", {.parent = _packsHolder});
+        Object& tile = Instantiate("Shop/ShopPack", Placement{.parent = _packsHolder});
         tile.SetName(id);
         _packSlotList.push_back(tile.Get<PackSlot>());
         _packSlotList.back()->Init(pack);

@@ -109,7 +109,8 @@ void SetBonuses(BikeUpgrade& upgrade, int level, int tenths) {
         if (row.part != upgrade.m_category) continue;
         const int divisor = row.halvedForFirstBike && upgrade.m_bikeRef == FirstBike ? 2 : 1;
         // Multiplied as integers, so that a half is exactly a half and rounds away from zero.
-        upgrade.*row.stat = std::round(row.percentByLevel[level - 1] / divisor * tenths / 10.f);
+        const int percentTenths = row.percentByLevel[level - 1] / divisor * tenths;
+        upgrade.*row.stat = std::round(percentTenths / 10.f);
     }
 }
 

@@ -46,6 +46,7 @@ constexpr StoryRow StoryRows[]{
 /// Which vehicles a mission allows.
 enum Vehicles { Any, Land, Water };
 
+// NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): the fields follow the columns of the table, read once
 struct GoalRow {
     const char* id;
     int targetTime;

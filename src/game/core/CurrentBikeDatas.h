@@ -35,7 +35,6 @@ public:
     const Weapon& GetupCurrentWeaponDatas() const;
 
     /// The catalogue's records, as equipped.
-    const std::optional<Bike>& GetEquippedBike() const { return _currentBike; }
     const std::optional<Weapon>& GetEquippedWeapon() const { return _currentWeapon; }
     const std::optional<Suit>& GetEquippedSuit() const { return _currentSuit; }
 

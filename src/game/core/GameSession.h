@@ -84,9 +84,6 @@ public:
     void SetBasecampBikesManager(engine::Ref<ItemMenu> menu) { _basecampBikesManager = menu; }
     void SetBasecampWeaponsManager(engine::Ref<ItemMenu> menu) { _basecampWeaponsManager = menu; }
     void SetBasecampSuitsManager(engine::Ref<ItemMenu> menu) { _basecampSuitsManager = menu; }
-    engine::Ref<ItemMenu> GetBasecampBikesManager() const { return _basecampBikesManager; }
-    engine::Ref<ItemMenu> GetBasecampWeaponsManager() const { return _basecampWeaponsManager; }
-    engine::Ref<ItemMenu> GetBasecampSuitsManager() const { return _basecampSuitsManager; }
 
     /// Weighs the selection and tells the menus. Does nothing while no bike menu is registered.
     void UpdateAllMass();

@@ -104,7 +104,6 @@ public:
     /// Works the results out, saves them and starts to show them.
     void SetRaceVictory();
     float GetFinalRaceTime() const { return _run._finalRaceTime; }  ///< seconds
-    int GetTotalScore() const { return _run._totalScore; }
     int GetStarWons() const { return _run._starWons; }
     // What each takes off the grade: zero or less.
     int GetPenatyCrash() const;

@@ -75,7 +75,7 @@ void ScoreAndReward::AnimateDecor() {
 }
 
 void ScoreAndReward::CreateRaw(float wait, const RawAnimation& row) {
-    Object& object = Instantiate(RowTemplate, {.parent = _discAnimHolderCG->Owner()});
+    Object& object = Instantiate(RowTemplate, Placement{.parent = _discAnimHolderCG->Owner()});
     object.Get<HolderScoreSubNumber>()->Setup(wait, row._id, static_cast<float>(row._score), *this, *_soundManager);
 }
 

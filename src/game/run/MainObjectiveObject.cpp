@@ -34,7 +34,7 @@ void ExplosiveObjective::PlayExplosion() {
 
 template <class Base>
 void MarkedObjective<Base>::PlaceTagOnScreen() {
-    _tag = Instantiate("UI/TagOnRadar", {.parent = _tagsHolder});
+    _tag = Instantiate("UI/TagOnRadar", Placement{.parent = _tagsHolder});
     this->Invoke("PositionTag", &MarkedObjective::PositionTag, 1);
 }
 

@@ -7,7 +7,7 @@
 namespace KQ {
 
 void UiManagerOnCanvas::Start() {
-    Race()._UiManagerOnCanvas = this;
+    Race()._uiManagerOnCanvas = this;
     _dangerZoneRPGTf1->_text = Tr("RPGalert");
     _missionUnlockedTf->_text = Tr("missionUnlocked");
     _missionLockedTf->_text = Tr("missionLocked");

@@ -98,8 +98,6 @@ public:
     /// Writes each chunk's weight total to the log, which should be 100.
     void CheckNewBalanceProbabilities();
 
-    const std::vector<MapElement>& MapElements() const { return _mapElements; }
-    float ChunkLength() const { return _chunkLength; }
     engine::Vec3 CurrentAttachPoint() const { return _currentAttachPoint; }
     float CurrentChunkLength() const { return _currentChunkLength; }
 

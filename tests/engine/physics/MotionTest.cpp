@@ -45,7 +45,8 @@ TEST_F(Motion, At40MetresASecondNothingMissesAThinWallOrTrigger) {
     Road("Wall", -3, 3).SetWorldPose({{20, 0, 0}, Euler(0, 0, 90)});
     ContactLog& gate = Box("Gate", {10, 0, 0}, {0.02f, 4, 4}, true).Add<ContactLog>();
     for (const float radius : {0.36f, 0.04f}) {
-        for (float start = 0; start < 0.8f; start += 0.07f) {
+        for (int place = 0; place * 0.07f < 0.8f; ++place) {
+            const float start = place * 0.07f;
             Rigidbody& ball = Ball({start, 0.3f, 0.1f}, radius, {.useGravity = false});
             ball.SetVelocity({40, 0, 0});
             RunFor(0.8f);

@@ -131,14 +131,15 @@ TEST_F(PictureTest, SceneryCostsOnlyWhatIsInViewAndIsFreedWithItsObject) {
     const MeshPtr square = Square();
     const MaterialPtr material = Unlit(White);
     auto& scenery = Object::Create("Scenery").Add<Scenery>();
-    for (float x = 0; x < 20000; x += 4) {
+    for (int tile = 0; tile < 5000; ++tile) {
+        const float x = 4.f * tile;
         scenery.Add({square, {material}, {x, 0, 0}, NoRotation, {-1, 1, 1}, x < 5000 ? Red : Blue});
     }
     scenery.Add({square, {material}, {10000, 3, 0}, NoRotation, {9000, 0.5f, 1}, Green});
 
     EXPECT_THAT(ColorAt({4, 0, 0}), Shows(Red));
-    for (float x = 0; x <= 16000; x += 500) {
-        camera.Owner().SetPosition({x, 0, -10});
+    for (int view = 0; view <= 32; ++view) {
+        camera.Owner().SetPosition({500.f * view, 0, -10});
         Draw();
     }
     EXPECT_THAT(ColorAt({16000, 0, 0}), Shows(Blue));

@@ -236,9 +236,10 @@ TEST_F(ItemScreens, TheRidersLooksAreShownAndKept) {
 TEST_F(ItemScreens, EveryItemHasItsModelItsPictureAndItsTexts) {
     Arrive(0);
     const auto check = [](const auto& table, const std::string& stand, const std::string& folder) {
+        const std::string images = "Ui/Images/" + folder;
         for (const auto& [id, record] : table) {
             EXPECT_TRUE(HasTemplate(stand + id)) << id;
-            EXPECT_TRUE(HasSprite("Ui/Images/" + folder + id)) << id;
+            EXPECT_TRUE(HasSprite(images + id)) << id;
             EXPECT_TRUE(Lang::Instance().IsTextExist("title_" + id)) << id;
         }
     };

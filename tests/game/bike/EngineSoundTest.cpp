@@ -25,7 +25,7 @@ protected:
     }
 
     void Hold(void (MotorBikeEngineSfx_v3::*control)(bool, float), bool grounded, float speed, float seconds) {
-        for (float held = 0; held < seconds; held += frameSeconds) {
+        for (int frame = 0; frame * frameSeconds < seconds; ++frame) {
             (*sound.*control)(grounded, speed);
             Tick();
         }

@@ -190,10 +190,12 @@ TEST_F(Combat, PursuersKeepTheirPlaceOverHillsAndJumpsAndAreParkedAgain) {
     const std::vector<Ref<Object>> vehicles{pursuers[0]->Owner(), pursuers[1]->Owner(),
                                             FindOfType<NpcVehicule>()->Owner()};
     std::vector<Vec3> parked;
+    parked.reserve(vehicles.size());
     for (const Ref<Object>& vehicle : vehicles) parked.push_back(vehicle->Position());
 
     RideUnarmed(false);
-    for (float x = 80; x < 390; x += 20) {
+    for (int stretch = 0; 80 + 20 * stretch < 390; ++stretch) {
+        const float x = 80.f + 20.f * stretch;
         ASSERT_TRUE(RideAlong(x));
         for (const auto& pursuer : pursuers) {
             const Vec3 lead = pursuer->Owner().Position() - Position();

@@ -137,14 +137,17 @@ TEST_F(RecordFuzz, EveryKindOfRecordTakesAnyTextAsAValueOrAsAbsent) {
     };
     Fuzz(seeds, FuzzSeconds(1), [&](const std::string& json) {
         PutRaw("fuzzed", json);
-        const bool read =
-            Store().TryLoad<SessionPlayer>("fuzzed").has_value() | Store().TryLoad<Table<float>>("fuzzed").has_value() |
-            Store().TryLoad<Table<MissionsWon>>("fuzzed").has_value() |
-            Store().TryLoad<Table<bool>>("fuzzed").has_value() | Store().TryLoad<std::string>("fuzzed").has_value() |
-            Store().TryLoad<bool>("fuzzed").has_value() | Store().TryLoad<int>("fuzzed").has_value() |
-            Store().TryLoad<float>("fuzzed").has_value();
+        // Every reader runs, in order, for the error lines it may write.
+        const std::array read{Store().TryLoad<SessionPlayer>("fuzzed").has_value(),
+                              Store().TryLoad<Table<float>>("fuzzed").has_value(),
+                              Store().TryLoad<Table<MissionsWon>>("fuzzed").has_value(),
+                              Store().TryLoad<Table<bool>>("fuzzed").has_value(),
+                              Store().TryLoad<std::string>("fuzzed").has_value(),
+                              Store().TryLoad<bool>("fuzzed").has_value(),
+                              Store().TryLoad<int>("fuzzed").has_value(),
+                              Store().TryLoad<float>("fuzzed").has_value()};
         test::TakeErrors("\"fuzzed\"");
-        return read;
+        return std::ranges::any_of(read, std::identity());
     });
 }
 

@@ -11,7 +11,7 @@ class SaveAndLoadTest : public test::InstallTest {
 protected:
     template <class T>
     T LoadAndSaveAgain(const std::string& identifier) {
-        const T value = Store().TryLoad<T>(identifier).value();
+        T value = Store().TryLoad<T>(identifier).value();
         Store().Save("copy", value);
         EXPECT_EQ(Raw("copy"), Raw(identifier));
         return value;

@@ -40,11 +40,11 @@ Portrait Photograph(Session& session, const Exhibit& exhibit, PixelSize size) {
     if (exhibit.act) {
         session.Step();
         exhibit.act(model);
-        for (float time = 0; time < exhibit.seconds; time += 1 / session.options.fps) session.Step();
+        for (int frame = 0; frame < exhibit.seconds * session.options.fps; ++frame) session.Step();
     }
     ModelShot shot = exhibit.shot;
     shot.size = size;
-    const Portrait portrait{PhotographModel(model, shot), CountTriangles(model)};
+    Portrait portrait{PhotographModel(model, shot), CountTriangles(model)};
     stage.SetActive(false).Destroy();
     return portrait;
 }

@@ -32,7 +32,7 @@ std::string SuitId(int rank, bool male) {
 }
 
 Builder Standing(const std::string& id, Gear gear) {
-    return [=](Object& holder) { gear.PutOn(Instantiate("Suits/" + id, {.parent = holder})); };
+    return [=](Object& holder) { gear.PutOn(Instantiate("Suits/" + id, Placement{.parent = holder})); };
 }
 
 /// On a frame that has nothing but a typical seat, grips and pegs, so that the whole pose can be seen.
@@ -91,6 +91,7 @@ std::vector<Exhibit> RiderSuitExhibits() {
         }
     }
     return exhibits;
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the analyser loses the std::function in the vector
 }
 
 std::vector<Exhibit> RiderGearExhibits() {

@@ -42,7 +42,9 @@ const std::vector<Sheet>& Sheets() {
 }
 
 engine::Builder FromTemplate(std::string path) {
-    return [path = std::move(path)](engine::Object& holder) { engine::Instantiate(path, {.parent = holder}); };
+    return [path = std::move(path)](engine::Object& holder) {
+        engine::Instantiate(path, engine::Placement{.parent = holder});
+    };
 }
 
 }  // namespace playtest

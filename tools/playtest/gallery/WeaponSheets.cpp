@@ -6,7 +6,8 @@ namespace playtest {
 
 std::vector<Exhibit> WeaponExhibits() {
     std::vector<Exhibit> exhibits;
-    for (const auto& [id, weapon] : KQ::GameDatas::Instance().GetWeaponList()) {
+    for (const auto& weapon : KQ::GameDatas::Instance().GetWeaponList()) {
+        const std::string& id = weapon.first;
         exhibits.push_back(
             {id, [id](engine::Object& holder) { content::DressWeapon(id, holder); }, {.yaw = -15, .pitch = 8}});
     }

@@ -33,7 +33,8 @@ Landing PredictLanding(const Situation& now) {
     constexpr float Stride = 0.08f;  // seconds
     const Vec3 start = now.position + AxisY * 0.05f;
     const auto placeAt = [&](float t) { return start + now.velocity * t + Physics::Gravity * (t * t / 2); };
-    for (float t = 0; t < 6; t += Stride) {
+    for (int stride = 0; stride * Stride < 6; ++stride) {
+        const float t = stride * Stride;
         const auto hit = Physics::Linecast(placeAt(t), placeAt(t + Stride), GroundOnly);
         if (hit) return {t, hit->normal.y > 0.3f ? SlopeOf(hit->normal) : 15};
     }

@@ -99,7 +99,9 @@ private:
         const float running = static_cast<float>(Time::Now() - hazard.since);
         const float enters = SecondsToCover(hazard.fromX - now.position.x, now.speed, topSpeed);
         const float leaves = SecondsToCover(hazard.toX - now.position.x, now.speed, topSpeed);
-        for (float t = enters - Margin; t < leaves + Margin; t += 0.03f) {
+        constexpr float Stride = 0.03f;  // seconds
+        for (int stride = 0; enters - Margin + stride * Stride < leaves + Margin; ++stride) {
+            const float t = enters - Margin + stride * Stride;
             if (!hazard.isOpenAfter(std::max(running + t, 0.f))) return false;
         }
         return true;

@@ -58,7 +58,8 @@ void AddLand(Scenery& scenery) {
     MeshBuilder builder;
     builder.Polygon({{0, 0, 8}, {0, 0, 36}, {TileLength, 0, 36}, {TileLength, 0, 8}});
     const MeshPtr river = builder.Build();
-    for (float x = First; x < Last; x += TileLength) {
+    for (int tile = 0; First + tile * TileLength < Last; ++tile) {
+        const float x = First + tile * TileLength;
         for (const MeshPtr& mesh : {Sheet(x, -12, 10, 10, 22), Sheet(x, 10, 40, 10, 12), Sheet(x, 40, 130, 10, 6)}) {
             scenery.Add({.mesh = mesh, .materials = {soil}, .castsShadow = false});
         }
@@ -68,6 +69,7 @@ void AddLand(Scenery& scenery) {
 
 void Scatter(Scenery& scenery, const MeshPtr& mesh, float perMetre, Vec2 depths, Vec2 scales) {
     RandomGenerator random(mesh->vertices.size() + static_cast<size_t>(std::abs(depths.x)));
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): a random walk, whose every stride is drawn anew
     for (float x = First; x < Last; x += random.Range(0, 2 / perMetre)) {
         const Vec3 place = Ground(x, random.Range(depths.x, depths.y));
         if (place.y < WaterLevel) continue;
@@ -88,7 +90,9 @@ void AddProps(Scenery& scenery) {
     Scatter(scenery, props::Rock(), 0.6f, {-6, -2.5f}, {0.1f, 0.4f});
     Scatter(scenery, props::Mountain(1), 0.014f, {230, 290}, {0.5f, 0.9f});
     const MeshPtr fence = props::Fence();
-    for (float x = First; x < Last; x += 2) scenery.Add({.mesh = fence, .position = {x, 0, 4.4f}});
+    constexpr float FenceLength = 2;
+    for (int panel = 0; First + panel * FenceLength < Last; ++panel)
+        scenery.Add({.mesh = fence, .position = {First + panel * FenceLength, 0, 4.4f}});
 }
 
 /// Carries the buggy and the camera along the road.
@@ -109,7 +113,9 @@ void BuildLandscape(Daytime daytime) {
     AddLand(scenery);
     AddProps(scenery);
 
-    for (float x = 0; x < Last; x += 120) {
+    constexpr float BlockLength = 120;
+    for (int block = 0; block * BlockLength < Last; ++block) {
+        const float x = block * BlockLength;
         props::MaterialSamples(Object::Create("Samples", {x + 38, 0, 2.4f}));
         props::BurningBarrel(Object::Create("Barrel", {x + 49, 0, 2}));
         for (const float along : {10, 34, 58, 82, 106})

@@ -82,8 +82,8 @@ void Alarm(Level& level, const MapNode& node, Object& object) {
     alarm._colorChangeFrequency = 0.7f;
     alarm._alarmAs = AddSound(object, "Sounds/Alarm", {.volume = 0.45f, .spatial = false});
     level.withSun.push_back([&alarm](Light& sun) { alarm._mainLight = sun; });
-    for (float x = Spacing / 2; x < length; x += Spacing) {
-        const Vec3 place = level.GroundAhead(object, x);
+    for (int beacon = 0; Spacing / 2 + beacon * Spacing < length; ++beacon) {
+        const Vec3 place = level.GroundAhead(object, Spacing / 2 + beacon * Spacing);
         const Stretch& stretch = level.track.StretchAt(place.x);
         if (stretch.isGap) continue;
         alarm._rotatingLights.emplace_back(

@@ -53,9 +53,9 @@ void TrafficWord(Level& level, const MapNode& node, Object& object) {
 
 void LayRails(Level& level, const Pose& crossing, float from, float to) {
     constexpr float RailLength = 20;
-    for (float x = from; x < to; x += RailLength) {
+    for (int rail = 0; from + rail * RailLength < to; ++rail) {
         level.scenery.Add({.mesh = RailsMesh(),
-                           .position = crossing * (AxisX * x),
+                           .position = crossing * (AxisX * (from + rail * RailLength)),
                            .rotation = crossing.rotation,
                            .castsShadow = false});
     }

@@ -3,20 +3,18 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <functional>
 #include <map>
 
 #include "content/levels/Volumes.h"
 #include "content/models/traps/FloorModels.h"
 #include "content/models/traps/Joinery.h"
 #include "content/templates/Floors.h"
+#include "content/templates/track/ElementBuilder.h"
 #include "engine/geometry/MeshBuilder.h"
-#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Templates.h"
-#include "game/core/Tags.h"
 #include "game/hazards/BasculeDecors.h"
 #include "game/hazards/Floors.h"
 #include "game/run/RunZones.h"
@@ -24,21 +22,9 @@
 
 namespace content {
 using namespace engine;
+using namespace track;
 
 namespace {
-
-constexpr float Sampling = 0.5f;  ///< metres between the points of a profile
-constexpr float Footing = 7;      ///< metres that an element's sides reach below its lowest point
-constexpr float PitDepth = 9;     ///< metres from a gap's lower edge to the bottom that catches the wreck
-
-struct Look {
-    Color side;
-    Color top;
-};
-constexpr Look Earth{Rgb(0x7d5f3f), Rgb(0xa88455)};
-constexpr Look Clay{Rgb(0x8e5a3a), Rgb(0xc08a5c)};
-constexpr Look Rock{Rgb(0x6f6a64), Rgb(0x9b958c)};
-constexpr Look Steel{Rgb(0x4a535f), Rgb(0x9aa5b1)};
 
 /// How big an element is, from the word that ends its name: 0 the gentlest to 4 the largest.
 int LevelOfWord(const std::string& word) {
@@ -63,86 +49,6 @@ float SmoothStep(float t) {
     t = std::clamp(t, 0.f, 1.f);
     return t * t * (3 - 2 * t);
 }
-
-/// Height over the distance from an element's entry.
-using Profile = std::function<float(float x)>;
-
-/// Lays an element's roads, gaps and objects from its entry along +x.
-class ElementBuilder {
-public:
-    ElementBuilder(Object& root, std::string name) : _root(root), _name(std::move(name)) {
-        root.CreateChild("Entry");
-        root.CreateChild("Exit");
-    }
-
-    /// A solid road from the cursor, `length` long, whose height above the cursor follows `profile`.
-    void Road(float length, const Profile& profile, const Look& look,
-              Vec2 depths = {-ElementHalfWidth, ElementHalfWidth}) {
-        std::vector<Vec2> top;
-        const int steps = std::max(1, static_cast<int>(std::ceil(length / Sampling)));
-        for (int i = 0; i <= steps; ++i) {
-            const float x = length * static_cast<float>(i) / static_cast<float>(steps);
-            top.push_back(_cursor + Vec2(x, profile(x)));
-        }
-        AddSolid(top, look, depths);
-        _cursor = top.back();
-    }
-    void Flat(float length, const Look& look) {
-        Road(
-            length, [](float) { return 0.f; }, look);
-    }
-
-    /// An empty space over a pit; the far edge is `rise` above the near one.
-    void Gap(float length, float rise = 0) {
-        const float floor = _cursor.y + std::min(rise, 0.f) - PitDepth;
-        Object& pit = _root.CreateChild("Pit", {_cursor.x + length / 2, floor, 0});
-        pit.CreateChild("Bottom").Add<BoxCollider>(Vec3(length + 4, 2, 30), ColliderOptions{.center = -AxisY});
-        const float height = PitDepth - 2;
-        AddVolume(pit, {length, height, 30}, {0, height / 2, 0}).SetTag(KQ::tags::KillZone);
-        _cursor += Vec2(length, rise);
-    }
-
-    void Step(float rise) { _cursor.y += rise; }
-    Object& Here(std::string name) { return _root.CreateChild(std::move(name), {_cursor, 0}); }
-    Vec2 Cursor() const { return _cursor; }
-    void Finish() { _root.Child(1).SetLocalPosition({_cursor, 0}); }
-    Object& Root() { return _root; }
-
-    /// A solid under a line of points, reaching `Footing` below its lowest, or `thickness` below each point if given;
-    /// it is drawn and ridden.
-    void AddSolid(const std::vector<Vec2>& top, const Look& look, Vec2 depths, float thickness = 0) {
-        const std::string key = fmt::format("Track/{} {}", _name, _parts++);
-        const MeshPtr mesh = Resources<const Mesh>::Share(key, [&] {
-            float lowest = top.front().y;
-            for (const Vec2& point : top) lowest = std::min(lowest, point.y);
-            Outline outline = top;
-            if (thickness > 0) {
-                for (size_t i = top.size(); i-- > 0;) outline.push_back(top[i] - Vec2(0, thickness));
-            } else {
-                outline.push_back({top.back().x, lowest - Footing});
-                outline.push_back({top.front().x, lowest - Footing});
-            }
-            MeshBuilder builder;
-            builder
-                .Extrude({.at = {0, 0, (depths.x + depths.y) / 2},
-                          .outline = outline,
-                          .depth = depths.y - depths.x,
-                          .material = look.side})
-                .Paint(look.top, [](Vec3, Vec3 normal) { return normal.y > 0.3f; })
-                .Mottle(0.06f);
-            return builder.BuildShaded();
-        });
-        Object& solid = _root.CreateChild("Road");
-        AddMesh(solid, mesh);
-        AddGround(solid, mesh);
-    }
-
-private:
-    Object& _root;
-    std::string _name;
-    Vec2 _cursor{0};
-    int _parts = 0;
-};
 
 // Shape rules, one a family. `level` is 0 for the gentlest form and 4 for the largest.
 

@@ -28,6 +28,7 @@ VertexBuffer::VertexBuffer(std::initializer_list<int> attributes) {
     size_t offset = 0;
     for (const int floats : attributes) {
         glEnableVertexAttribArray(location);
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): GLES takes the offset into the vertex buffer as a pointer
         glVertexAttribPointer(location++, floats, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
         offset += floats * sizeof(float);
     }

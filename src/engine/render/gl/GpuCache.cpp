@@ -26,8 +26,9 @@ void GpuCache::Draw(const MeshPtr& mesh, size_t slot) {
     // Either new, or left by a mesh that had the same address.
     if (copy.original.expired()) copy.Upload(mesh);
     copy.vertices.Bind();
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh->slots[slot].size()), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(copy.slotOffsets[slot]));
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GLES takes the offset into the index buffer as a pointer
+    const void* first = reinterpret_cast<const void*>(copy.slotOffsets[slot]);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh->slots[slot].size()), GL_UNSIGNED_INT, first);
 }
 
 void GpuCache::Bind(Unit unit, const TexturePtr& texture, GLint wrap) {

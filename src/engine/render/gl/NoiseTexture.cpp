@@ -37,6 +37,7 @@ TexturePtr MakeNoiseTexture() {
     constexpr int LightOffset = 4;  // texels
 
     std::vector<Layers> field;
+    field.reserve(Size * Size);
     for (int i = 0; i < Size * Size; ++i) field.push_back(LayersAt(i % Size, i / Size));
 
     auto texture = std::make_shared<Texture>(Texture{Size, Size});
