@@ -32,7 +32,7 @@ protected:
     }
 
     static KQ::GameSession& State() { return KQ::GameSession::Instance(); }
-    static KQ::UiManagerOnCanvas& Overlays() { return *KQ::Race()._uiManagerOnCanvas; }
+    static KQ::UiManagerOnCanvas& Overlays() { return *KQ::Race()._UiManagerOnCanvas; }
     static KQ::ScoreAndReward& Results() { return *KQ::Race()._scoreAndReward; }
     static float RaceTime() { return Display()._timerRace->GetFinalTime(); }
 };

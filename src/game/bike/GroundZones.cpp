@@ -10,7 +10,7 @@ namespace KQ {
 using namespace engine;
 
 void TriggerChangeGroundPhysic::Start() {
-    if (_resetGameTrigger) Race()._changeGroundPhysic = this;
+    if (_resetGameTrigger) Race()._ChangeGroundPhysic = this;
 }
 
 void TriggerChangeGroundPhysic::ChangeWheelPhysicMaterial() {

@@ -49,7 +49,7 @@ void Motorcycle_Controller::IsOutOfFuel() {
     _motorBikeEngineSfx->PlayOutFuel();
     _uiManager->StartOutOfFuel();
     _outOfFuel = true;
-    Race()._uiManagerOnCanvas->InitJerrycan();
+    Race()._UiManagerOnCanvas->InitJerrycan();
 }
 
 void Motorcycle_Controller::AddFuel(float v) {

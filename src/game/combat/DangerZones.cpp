@@ -34,7 +34,7 @@ void DangerZoneRPG::StartAlert() {
     _turretZorv->DangerZoneRPG_activate();
     _turretZorv->OpenFireAuthorized();
     Race().AddActiveDangerZoneRPGEnemies(TurretId(), +1);
-    Race()._uiManagerOnCanvas->DangerZoneRPGClip_activate(_alertTime);
+    Race()._UiManagerOnCanvas->DangerZoneRPGClip_activate(_alertTime);
     Invoke("StopAlert", &DangerZoneRPG::StopAlert, _alertTime);
 }
 
@@ -42,7 +42,7 @@ void DangerZoneRPG::StopAlert() {
     Log::Info("DangerZoneRPG StopAlert");
     Race().AddActiveDangerZoneRPGEnemies(TurretId(), -1);
     _turretZorv->DangerZoneRPG_desactivate();
-    Race()._uiManagerOnCanvas->DangerZoneRPGClip_desactivate();
+    Race()._UiManagerOnCanvas->DangerZoneRPGClip_desactivate();
 }
 
 void DangerZoneRPG::ResetGame() {
@@ -60,11 +60,11 @@ void DangerZoneSniper::OnBikeEnter(Collider&) {
 void DangerZoneSniper::StartKill() {
     Race()._soundManager->PlaySniperAlert();
     tween::PunchScale(*_zone, Vec3(1.2f), 0.6f, Jolt);
-    Race()._sniperCrosshair->StartFollowPlayer(_killTime, _directKill);
+    Race()._SniperCrosshair->StartFollowPlayer(_killTime, _directKill);
 }
 
 void SniperCrosshair::Start() {
-    Race()._sniperCrosshair = this;
+    Race()._SniperCrosshair = this;
     Owner().SetActive(false);
 }
 

@@ -12,7 +12,7 @@ namespace KQ {
 using namespace engine;
 
 void DetectorActionPlayer::Start() {
-    Race()._detectorActionEnemy = this;
+    Race()._DetectorActionEnemy = this;
 }
 
 void DetectorActionPlayer::ActionObjectEnterInContact_fire(Object& target, Ref<EnemyHealth> enemyHealth) {
@@ -45,7 +45,7 @@ void DetectorActionEnemy::OnTriggerExit(Collider& other) {
 
 void DetectorActionEnemy::OnDisable() {
     // At the end of a scene the display may have gone first.
-    if (_singletonRace && _singletonRace->_uiManager) DropTarget(_singletonRace->_detectorActionEnemy);
+    if (_singletonRace && _singletonRace->_uiManager) DropTarget(_singletonRace->_DetectorActionEnemy);
 }
 
 void DetectorActionEnemy::DropTarget(Ref<DetectorActionPlayer> player) {

@@ -6,7 +6,7 @@
 namespace KQ {
 
 void DeathLiquid::OnBikeEnter(engine::Collider& bike) {
-    Race()._uiManagerOnCanvas->PlayLiquidDeath(Names.at(static_cast<size_t>(_liquidDeathType)),
+    Race()._UiManagerOnCanvas->PlayLiquidDeath(Names.at(static_cast<size_t>(_liquidDeathType)),
                                                bike.ClosestPoint(Owner().Position()));
 }
 

@@ -42,7 +42,7 @@ void CheckpointBorne::OnBikeEnter(Collider&) {
     if (_passed || Motorcycle_Controller::crashed) return;
     SetPassed(true);
     CheckpointManager::Instance().SetupLastCheckpointPosition(*_checkpointPosition);
-    if (const auto overlays = Race()._uiManagerOnCanvas) overlays->ShowCheckpoint();
+    if (const auto overlays = Race()._UiManagerOnCanvas) overlays->ShowCheckpoint();
     _as->Play();
     if (_dangerousWave) _dangerousWave->StartWave(_dangerousWavePosition);
     if (_baseAlarm) _baseAlarm->StartAlarm();

@@ -59,7 +59,7 @@ void PickupItem::OnBikeEnter(Collider&) {
     tween::Kill(*_spiningGo);
     RecordItem();
     FlyItem();
-    Race()._uiManagerOnCanvas->ShowCheckpoint(TypeName(), _qt, _special);
+    Race()._UiManagerOnCanvas->ShowCheckpoint(TypeName(), _qt, _special);
     _as->Play();
 }
 

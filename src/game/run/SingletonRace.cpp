@@ -20,7 +20,7 @@ void ResetAll(RefList<Kind>& objects) {
 
 Ref<Resettable> SingletonRace::GetDropPlane() {
     Ref<Resettable> first;
-    _dropPlane.ForEach([&first](Resettable& plane) {
+    _DropPlane.ForEach([&first](Resettable& plane) {
         if (!first) first = plane;
     });
     return first;
@@ -32,41 +32,41 @@ void SingletonRace::SetPlayerWeapon(PlayerWeapon& playerWeapon) {
 }
 
 void SingletonRace::ResetGame() {
-    ResetAll(_objectHideOnTrigger);
-    ResetAll(_enemySimpleStatic);
-    ResetAll(_basculeDecors);
-    ResetAll(_fallingPathDalle);
-    ResetAll(_showHideObject);
-    ResetAll(_resetPositionRotation);
-    ResetAll(_triggerLightChanger);
-    ResetAll(_cinematicBreakAction);
-    ResetAll(_doorSystem);
-    ResetAll(_trapCrasherPilone);
-    ResetAll(_lightAlert);
-    ResetAll(_explosiveBarrel);
-    ResetAll(_finalLineColoneFx);
-    ResetAll(_holeAttraction);
-    ResetAll(_equilibrumPath);
-    ResetAll(_elevator);
-    ResetAll(_movingTrap);
-    ResetAll(_triggersCam);
-    ResetAll(_mainObjectiveObjectExtremJump);
-    ResetAll(_dropPlane);
+    ResetAll(_ObjectHideOnTrigger);
+    ResetAll(_EnemySimpleStatic);
+    ResetAll(_BasculeDecors);
+    ResetAll(_FallingPathDalle);
+    ResetAll(_ShowHideObject);
+    ResetAll(_ResetPositionRotation);
+    ResetAll(_TriggerLightChanger);
+    ResetAll(_CinematicBreakAction);
+    ResetAll(_DoorSystem);
+    ResetAll(_TrapCrasherPilone);
+    ResetAll(_LightAlert);
+    ResetAll(_ExplosiveBarrel);
+    ResetAll(_FinalLineColoneFx);
+    ResetAll(_HoleAttraction);
+    ResetAll(_EquilibrumPath);
+    ResetAll(_Elevator);
+    ResetAll(_MovingTrap);
+    ResetAll(_TriggersCam);
+    ResetAll(_MainObjectiveObjectExtremJump);
+    ResetAll(_DropPlane);
     ResetAllTargetsDetectors();
-    ResetAll(_dangerZoneRPG);
+    ResetAll(_DangerZoneRPG);
     _countDangerZoneRPGEnemiesList.clear();
-    if (_uiManagerOnCanvas) _uiManagerOnCanvas->ResetGame();
-    if (_sniperCrosshair) _sniperCrosshair->ResetGame();
-    ResetAll(_baseAlarm);
-    ResetAll(_dangerousWave);
-    if (_changeGroundPhysic) _changeGroundPhysic->ResetGame();
-    ResetAll(_chaseRaceFinalLine);
+    if (_UiManagerOnCanvas) _UiManagerOnCanvas->ResetGame();
+    if (_SniperCrosshair) _SniperCrosshair->ResetGame();
+    ResetAll(_BaseAlarm);
+    ResetAll(_DangerousWave);
+    if (_ChangeGroundPhysic) _ChangeGroundPhysic->ResetGame();
+    ResetAll(_ChaseRaceFinalLine);
     RecordWastedBullet();
 }
 
 void SingletonRace::ResetMainObjectivesDone() {
-    _mainObjectiveObjectExtremJump.ForEach([](ObjectiveTarget& jump) { jump.ResetObjectiveDone(); });
-    _enemyHealth.ForEach([](ObjectiveTarget& enemy) { enemy.ResetObjectiveDone(); });
+    _MainObjectiveObjectExtremJump.ForEach([](ObjectiveTarget& jump) { jump.ResetObjectiveDone(); });
+    _EnemyHealth.ForEach([](ObjectiveTarget& enemy) { enemy.ResetObjectiveDone(); });
 }
 
 void SingletonRace::RecordWastedBullet() {
@@ -76,12 +76,12 @@ void SingletonRace::RecordWastedBullet() {
 
 void SingletonRace::ForceUpdateAllTargetsDetection() {
     _playerHasTarget = false;
-    _allTargetsDetectors.ForEach([](Object& detector) { detector.SetActive(false); });
+    _AllTargetsDetectors.ForEach([](Object& detector) { detector.SetActive(false); });
     Invoke("RecallAllTargetsDetection", &SingletonRace::RecallAllTargetsDetection, 0.1f);
 }
 
 void SingletonRace::RecallAllTargetsDetection() {
-    _allTargetsDetectors.ForEach([](Object& detector) { detector.SetActive(true); });
+    _AllTargetsDetectors.ForEach([](Object& detector) { detector.SetActive(true); });
 }
 
 void SingletonRace::AddActiveDangerZoneRPGEnemies(int instanceID, int adding) {

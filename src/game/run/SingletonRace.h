@@ -28,21 +28,21 @@ class SingletonRace : public Singleton<SingletonRace> {
 public:
     // Each of these stores itself here when it starts; the display and the results already when they wake.
     engine::Ref<UiManager> _uiManager;
-    engine::Ref<UiManagerOnCanvas> _uiManagerOnCanvas;
+    engine::Ref<UiManagerOnCanvas> _UiManagerOnCanvas;
     engine::Ref<ScoreAndReward> _scoreAndReward;
     engine::Ref<SoundManager> _soundManager;
     engine::Ref<RaceCameraDirector> _raceCameraDirector;
     engine::Ref<Leaderboards> _leaderboards;
     engine::Ref<Crosshair> _crosshair;
-    engine::Ref<SniperCrosshair> _sniperCrosshair;
-    engine::Ref<TriggerChangeGroundPhysic> _changeGroundPhysic;  ///< the ground that every new bike starts on
+    engine::Ref<SniperCrosshair> _SniperCrosshair;
+    engine::Ref<TriggerChangeGroundPhysic> _ChangeGroundPhysic;  ///< the ground that every new bike starts on
 
     // These are new in every life of the player.
     engine::Ref<Motorcycle_Controller> _motorcycle_Controller;
     engine::Ref<BikeHitManager> _bikeHitManager;
     engine::Ref<VoiceRider> _voiceRider;
     engine::Ref<PlayerWeapon> _playerWeapon;
-    engine::Ref<DetectorActionPlayer> _detectorActionEnemy;
+    engine::Ref<DetectorActionPlayer> _DetectorActionEnemy;
 
     bool _playerHasTarget = false;
 
@@ -50,31 +50,31 @@ public:
     void SetPlayerWeapon(PlayerWeapon& playerWeapon);
 
     // A level object enters the list of its kind when it starts.
-    void Record_ObjectHideOnTrigger(Resettable& object) { _objectHideOnTrigger.Add(object); }
-    void Record_EnemySimpleStatic(Resettable& object) { _enemySimpleStatic.Add(object); }
-    void Record_BasculeDecors(Resettable& object) { _basculeDecors.Add(object); }
-    void Record_FallingPathDalle(Resettable& object) { _fallingPathDalle.Add(object); }
-    void Record_ShowHideObject(Resettable& object) { _showHideObject.Add(object); }
-    void Record_ResetPositionRotation(Resettable& object) { _resetPositionRotation.Add(object); }
-    void Record_TriggerLightChanger(Resettable& object) { _triggerLightChanger.Add(object); }
-    void Record_CinematicBreakAction(Resettable& object) { _cinematicBreakAction.Add(object); }
-    void Record_DoorSystem(Resettable& object) { _doorSystem.Add(object); }
-    void Record_TrapCrasherPilone(Resettable& object) { _trapCrasherPilone.Add(object); }
-    void Record_LightAlert(Resettable& object) { _lightAlert.Add(object); }
-    void Record_ExplosiveBarrel(Resettable& object) { _explosiveBarrel.Add(object); }
-    void Record_FinalLineColoneFx(Resettable& object) { _finalLineColoneFx.Add(object); }
-    void Record_HoleAttraction(Resettable& object) { _holeAttraction.Add(object); }
-    void Record_EquilibrumPath(Resettable& object) { _equilibrumPath.Add(object); }
-    void Record_Elevator(Resettable& object) { _elevator.Add(object); }
-    void Record_MovingTrap(Resettable& object) { _movingTrap.Add(object); }
-    void Record_TriggersCam(Resettable& object) { _triggersCam.Add(object); }
-    void Record_MainObjectiveObjectExtremJump(ObjectiveTarget& object) { _mainObjectiveObjectExtremJump.Add(object); }
-    void Record_DropPlane(Resettable& object) { _dropPlane.Add(object); }
-    void Record_DangerZoneRPG(Resettable& object) { _dangerZoneRPG.Add(object); }
-    void Record_BaseAlarm(Resettable& object) { _baseAlarm.Add(object); }
-    void Record_DangerousWave(Resettable& object) { _dangerousWave.Add(object); }
-    void Record_ChaseRaceFinalLine(Resettable& object) { _chaseRaceFinalLine.Add(object); }
-    void Record_EnemyHealth(ObjectiveTarget& object) { _enemyHealth.Add(object); }
+    void Record_ObjectHideOnTrigger(Resettable& object) { _ObjectHideOnTrigger.Add(object); }
+    void Record_EnemySimpleStatic(Resettable& object) { _EnemySimpleStatic.Add(object); }
+    void Record_BasculeDecors(Resettable& object) { _BasculeDecors.Add(object); }
+    void Record_FallingPathDalle(Resettable& object) { _FallingPathDalle.Add(object); }
+    void Record_ShowHideObject(Resettable& object) { _ShowHideObject.Add(object); }
+    void Record_ResetPositionRotation(Resettable& object) { _ResetPositionRotation.Add(object); }
+    void Record_TriggerLightChanger(Resettable& object) { _TriggerLightChanger.Add(object); }
+    void Record_CinematicBreakAction(Resettable& object) { _CinematicBreakAction.Add(object); }
+    void Record_DoorSystem(Resettable& object) { _DoorSystem.Add(object); }
+    void Record_TrapCrasherPilone(Resettable& object) { _TrapCrasherPilone.Add(object); }
+    void Record_LightAlert(Resettable& object) { _LightAlert.Add(object); }
+    void Record_ExplosiveBarrel(Resettable& object) { _ExplosiveBarrel.Add(object); }
+    void Record_FinalLineColoneFx(Resettable& object) { _FinalLineColoneFx.Add(object); }
+    void Record_HoleAttraction(Resettable& object) { _HoleAttraction.Add(object); }
+    void Record_EquilibrumPath(Resettable& object) { _EquilibrumPath.Add(object); }
+    void Record_Elevator(Resettable& object) { _Elevator.Add(object); }
+    void Record_MovingTrap(Resettable& object) { _MovingTrap.Add(object); }
+    void Record_TriggersCam(Resettable& object) { _TriggersCam.Add(object); }
+    void Record_MainObjectiveObjectExtremJump(ObjectiveTarget& object) { _MainObjectiveObjectExtremJump.Add(object); }
+    void Record_DropPlane(Resettable& object) { _DropPlane.Add(object); }
+    void Record_DangerZoneRPG(Resettable& object) { _DangerZoneRPG.Add(object); }
+    void Record_BaseAlarm(Resettable& object) { _BaseAlarm.Add(object); }
+    void Record_DangerousWave(Resettable& object) { _DangerousWave.Add(object); }
+    void Record_ChaseRaceFinalLine(Resettable& object) { _ChaseRaceFinalLine.Add(object); }
+    void Record_EnemyHealth(ObjectiveTarget& object) { _EnemyHealth.Add(object); }
     engine::Ref<Resettable> GetDropPlane();
 
     /// Puts every level object back, kind by kind in a fixed order, and charges the shots fired.
@@ -86,7 +86,7 @@ public:
     /// Charges the shots fired since the last charge to the player's stock.
     void RecordWastedBullet();
 
-    void RecordAllTargetsDetectors(engine::Object& go) { _allTargetsDetectors.Add(go); }
+    void RecordAllTargetsDetectors(engine::Object& go) { _AllTargetsDetectors.Add(go); }
     void ResetAllTargetsDetectors() { _playerHasTarget = false; }
     /// Switches the enemies' detectors off for a moment, so that one the bike is already in reports it anew.
     void ForceUpdateAllTargetsDetection();
@@ -97,33 +97,33 @@ public:
     int GetActiveDangerZoneEnemies() const { return static_cast<int>(_countDangerZoneRPGEnemiesList.size()); }
 
 private:
-    engine::RefList<Resettable> _objectHideOnTrigger;
-    engine::RefList<Resettable> _enemySimpleStatic;
-    engine::RefList<Resettable> _basculeDecors;
-    engine::RefList<Resettable> _fallingPathDalle;
-    engine::RefList<Resettable> _showHideObject;
-    engine::RefList<Resettable> _resetPositionRotation;
-    engine::RefList<Resettable> _triggerLightChanger;
-    engine::RefList<Resettable> _cinematicBreakAction;
-    engine::RefList<Resettable> _doorSystem;
-    engine::RefList<Resettable> _trapCrasherPilone;
-    engine::RefList<Resettable> _lightAlert;
-    engine::RefList<Resettable> _explosiveBarrel;
-    engine::RefList<Resettable> _finalLineColoneFx;
-    engine::RefList<Resettable> _holeAttraction;
-    engine::RefList<Resettable> _equilibrumPath;
-    engine::RefList<Resettable> _elevator;
-    engine::RefList<Resettable> _movingTrap;
-    engine::RefList<Resettable> _triggersCam;
-    engine::RefList<ObjectiveTarget> _mainObjectiveObjectExtremJump;
-    engine::RefList<Resettable> _dropPlane;
-    engine::RefList<Resettable> _dangerZoneRPG;
-    engine::RefList<Resettable> _baseAlarm;
-    engine::RefList<Resettable> _dangerousWave;
-    engine::RefList<Resettable> _chaseRaceFinalLine;
-    engine::RefList<ObjectiveTarget> _enemyHealth;
+    engine::RefList<Resettable> _ObjectHideOnTrigger;
+    engine::RefList<Resettable> _EnemySimpleStatic;
+    engine::RefList<Resettable> _BasculeDecors;
+    engine::RefList<Resettable> _FallingPathDalle;
+    engine::RefList<Resettable> _ShowHideObject;
+    engine::RefList<Resettable> _ResetPositionRotation;
+    engine::RefList<Resettable> _TriggerLightChanger;
+    engine::RefList<Resettable> _CinematicBreakAction;
+    engine::RefList<Resettable> _DoorSystem;
+    engine::RefList<Resettable> _TrapCrasherPilone;
+    engine::RefList<Resettable> _LightAlert;
+    engine::RefList<Resettable> _ExplosiveBarrel;
+    engine::RefList<Resettable> _FinalLineColoneFx;
+    engine::RefList<Resettable> _HoleAttraction;
+    engine::RefList<Resettable> _EquilibrumPath;
+    engine::RefList<Resettable> _Elevator;
+    engine::RefList<Resettable> _MovingTrap;
+    engine::RefList<Resettable> _TriggersCam;
+    engine::RefList<ObjectiveTarget> _MainObjectiveObjectExtremJump;
+    engine::RefList<Resettable> _DropPlane;
+    engine::RefList<Resettable> _DangerZoneRPG;
+    engine::RefList<Resettable> _BaseAlarm;
+    engine::RefList<Resettable> _DangerousWave;
+    engine::RefList<Resettable> _ChaseRaceFinalLine;
+    engine::RefList<ObjectiveTarget> _EnemyHealth;
 
-    engine::RefList<engine::Object> _allTargetsDetectors;
+    engine::RefList<engine::Object> _AllTargetsDetectors;
     std::set<int> _countDangerZoneRPGEnemiesList;
     int _wastedBullet = 0;
 };

@@ -7,7 +7,7 @@
 namespace KQ {
 
 void UiManagerOnCanvas::Start() {
-    Race()._uiManagerOnCanvas = this;
+    Race()._UiManagerOnCanvas = this;
     _dangerZoneRPGTf1->_text = Tr("RPGalert");
     _missionUnlockedTf->_text = Tr("missionUnlocked");
     _missionLockedTf->_text = Tr("missionLocked");

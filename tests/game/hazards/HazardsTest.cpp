@@ -105,7 +105,7 @@ TEST_P(EachLiquid, FloodsTheScreenOfWhoeverStopsOnSlabsOverIt) {
     run->steer = [](const playtest::Situation& now, playtest::Intent& intent) { intent.StopIn(88 - now.position.x); };
     ASSERT_TRUE(RideUntilCrash());
     player.Wait(0.7f);
-    const UiManagerOnCanvas& overlays = *Race()._uiManagerOnCanvas;
+    const UiManagerOnCanvas& overlays = *Race()._UiManagerOnCanvas;
     const std::array floods{overlays._liquidDeath_water, overlays._liquidDeath_acide, overlays._liquidDeath_lava,
                             overlays._liquidDeath_concrete};
     EXPECT_TRUE(floods.at(GetParam())->IsActiveSelf());
