@@ -60,7 +60,7 @@ constexpr Cue EventCues[] = {
     {&SoundManager::_warningCrossair, "TargetLocked"},
     {&SoundManager::_killConfirmed, "KillConfirmed"},
     {&SoundManager::_extremJumpSuccess, "ExtremeJump"},
-    {&SoundManager::_rpgAlertAs, "RocketAlert"},
+    {&SoundManager::_RPGalertAs, "RocketAlert"},
     {&SoundManager::_sniperAlertAs, "SniperAlert"},
     {&SoundManager::_sniperShotAs, "SniperShot1"},
     {&SoundManager::_score_pop, "ScorePop"},

@@ -17,7 +17,7 @@ public:
     Source _countDownShort, _countDownLong, _pauseTutoSound_start, _pauseTutoSound_stop;
     Source _mainObjectiveArriving, _mainObjectiveInstallationStart, _mainObjectiveInstalling,
         _mainObjectiveInstallationSuccess;
-    Source _warningCrossair, _killConfirmed, _extremJumpSuccess, _rpgAlertAs, _sniperAlertAs, _sniperShotAs;
+    Source _warningCrossair, _killConfirmed, _extremJumpSuccess, _RPGalertAs, _sniperAlertAs, _sniperShotAs;
     Source _score_pop, _score_counter, _score_end, _coins_small, _coins_big;
     engine::ClipSet _swapBikeClips, _swapWeaponClips, _swapSuitClips, _sniperShotsClip;
 
@@ -58,7 +58,7 @@ public:
     void WarningCrossair() { _warningCrossair->Play(); }
     void KillConfirmed() { _killConfirmed->Play(); }
     void ExtremJumpSuccess() { _extremJumpSuccess->Play(); }
-    void PlayRPGalert() { _rpgAlertAs->Play(); }
+    void PlayRPGalert() { _RPGalertAs->Play(); }
     void PlaySniperAlert() { _sniperAlertAs->Play(); }
     void PlaySniperShot() { _sniperShotAs->PlayRandom(_sniperShotsClip); }
 
