@@ -97,8 +97,8 @@ Curve SprintThrottle(const EngineVoice& voice) {
 
 void Register(const EngineVoice& voice) {
     const std::string folder = std::string("Engines/") + voice.category + "/";
-    const auto sweep = [&](const char* name, float seconds, Curve revs, Curve throttle, Curve level,
-                           float loudness = Loudness) {
+    const auto sweep = [&](const char* name, float seconds, const Curve& revs, const Curve& throttle,
+                           const Curve& level, float loudness = Loudness) {
         engine::RegisterClip(folder + name, {.seconds = seconds}, [=](engine::Track& track) {
             track.Mix((Run(voice, seconds, revs, throttle) * level).HighPass(40).Trimmed(seconds, 0.01f, 0));
             track.SetLoudness(loudness);

@@ -24,6 +24,7 @@ TEST_F(Sounds, EveryClipIsAudibleWithoutClippingOffsetOrClicks) {
     const std::vector<std::string> paths = Resources<const AudioClip>::Paths();
     ASSERT_GT(paths.size(), 250);
     std::vector<std::future<std::vector<std::string>>> faults;
+    faults.reserve(paths.size());
     for (const std::string& path : paths) {
         faults.push_back(std::async(std::launch::async, [clip = LoadClip(path)] {
             return Faults(Measure(clip->Synthesise(), clip->Format().seamless), clip->Format().seamless);

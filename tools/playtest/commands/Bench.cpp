@@ -30,6 +30,7 @@ std::vector<std::string> Described(std::vector<Hitch> hitches) {
     hitches.resize(std::min(hitches.size(), Shown));
     std::ranges::sort(hitches, std::less(), &Hitch::rideSeconds);
     std::vector<std::string> lines;
+    lines.reserve(hitches.size());
     for (const Hitch& hitch : hitches)
         lines.push_back(fmt::format("at {:.1f} s: {:.0f} ms", hitch.rideSeconds, 1000 * hitch.seconds));
     return lines;

@@ -27,7 +27,8 @@ MeshPtr Made(const std::string& name, const std::function<void(MeshBuilder&)>& b
 /// Squares in two rows, each `step` on from the last and the second row `across` from the first.
 void Chequer(MeshBuilder& mesh, Vec3 first, Vec3 size, Vec3 step, Vec3 across, int count) {
     for (int i = 0; i < 2 * count; ++i) {
-        const Vec3 at = first + step * static_cast<float>(i / 2) + across * static_cast<float>(i % 2);
+        const int place = i / 2;
+        const Vec3 at = first + step * static_cast<float>(place) + across * static_cast<float>(i % 2);
         mesh.Box({.at = at, .size = size, .material = {(i / 2 + i) % 2 ? Chalk : Ink, 0, 0.25f}});
     }
 }
@@ -149,7 +150,8 @@ MeshPtr LightColumnMesh() {
 MeshPtr TyreWallMesh() {
     return Made("Tyre wall", [](MeshBuilder& mesh) {
         for (int i = 0; i < 25; ++i) {
-            mesh.Torus({.at = {0, 0.15f + 0.3f * (i % 5), 0.88f * (i / 5 - 2)},
+            const int stack = i / 5 - 2;  // -2..2, from back to front
+            mesh.Torus({.at = {0, 0.15f + 0.3f * (i % 5), 0.88f * stack},
                         .axis = AxisY,
                         .radius = 0.3f,
                         .thickness = 0.28f,

@@ -37,7 +37,8 @@ void AddFace(Tailor& figure, Surface hair) {
 /// A half ring that stands out from a dome's brow.
 void AddPeak(MeshBuilder& mesh, const Dome& dome, float up, float length, Surface material) {
     shapes::Skin peak{.material = material};
-    for (float round = -60; round <= 60; round += 20) {
+    for (int spike = -3; spike <= 3; ++spike) {
+        const float round = 20.f * spike;
         const Vec3 root = dome.At(round, up, -0.006f);
         const Vec3 tip = root + Vec3(0, -0.14f, 1) * length * Direction(round * 1.2f).x;
         peak.rings.push_back({root, tip, tip + AxisY * 0.004f, dome.At(round, up + 8, -0.004f)});

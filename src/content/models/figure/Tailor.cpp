@@ -103,6 +103,8 @@ void Tailor::Shoes(Surface upper, Surface sole, float bulk) {
          .sides = 8});
     const Outline half{{0.028f, -0.074f}, {0.046f, -0.045f}, {0.056f, 0.11f}, {0.046f, 0.175f}, {0.022f, 0.2f}};
     Outline tread = half;
+    // The suggested range-for needs a reversed view, which clang 14 cannot compile with this standard library.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (auto point = half.rbegin(); point != half.rend(); ++point) tread.emplace_back(-point->x, point->y);
     shoe.Extrude(
         {.at = {0, SoleHeight / 2, 0}, .outline = tread, .depth = SoleHeight, .turn = {90, 0, 0}, .material = sole});

@@ -28,7 +28,8 @@ void DigScaffold(PropDraft& p) {
     for (const float x : {-half, half}) {
         for (const float z : {-0.9f, 0.9f}) p.Rod({x, 0, z}, {x, height + 1, z}, 0.11f, Timber.Shaded(0.85f));
     }
-    for (float y = 1.6f; y < height + 0.5f; y += 1.6f) {
+    for (int rung = 1; rung * 1.6f < height + 0.5f; ++rung) {
+        const float y = rung * 1.6f;
         p.Rod({-half, y, -0.9f}, {half, y, -0.9f}, 0.08f, Timber).Repeat(2, {0, 0, 1.8f});
     }
     p.Rod({-half, 0.2f, -0.9f}, {half, height, -0.9f}, 0.07f, Timber.Shaded(0.8f));

@@ -21,7 +21,8 @@ void ShopFront(PropDraft& p, float width, float z) {
     constexpr int Stripes = 8;
     const float stripe = (width - 1) / Stripes;
     for (int i = 0; i < Stripes; ++i) {
-        const float x = (i - Stripes / 2) * stripe;
+        const int fromMiddle = i - Stripes / 2;
+        const float x = fromMiddle * stripe;
         p.Polygon({{x, 2.6f, z - 1.3f}, {x, 3.4f, z}, {x + stripe, 3.4f, z}, {x + stripe, 2.6f, z - 1.3f}},
                   i % 2 ? Chalk : paint)
             .TwoSided();

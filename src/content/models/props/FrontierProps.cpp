@@ -61,12 +61,13 @@ void Launcher(PropDraft& p) {
     p.Block({2, 1.4f, 0}, {1.2f, 0.8f, 1.4f}, p.palette.metal);
     PropDraft pod(p.palette, 0);
     for (int i = 0; i < 4; ++i) {
-        pod.Tube({.from = {0, 0.32f * (i / 2), 0.36f * (i % 2) - 0.18f},
-                  .to = {4, 0.32f * (i / 2), 0.36f * (i % 2) - 0.18f},
+        const int row = i / 2;
+        pod.Tube({.from = {0, 0.32f * row, 0.36f * (i % 2) - 0.18f},
+                  .to = {4, 0.32f * row, 0.36f * (i % 2) - 0.18f},
                   .radius = 0.17f,
                   .material = body.Shaded(0.85f),
                   .sides = 6});
-        pod.Disc({4.02f, 0.32f * (i / 2), 0.36f * (i % 2) - 0.18f}, 0.12f, Soot, 6).Rotate({0, -90, 0});
+        pod.Disc({4.02f, 0.32f * row, 0.36f * (i % 2) - 0.18f}, 0.12f, Soot, 6).Rotate({0, -90, 0});
     }
     pod.Block({2, -0.3f, 0}, {4.2f, 0.3f, 1}, body);
     p.Add(pod).Rotate({0, 0, 38}).Move({-1.6f, 2, 0});

@@ -20,7 +20,8 @@ void HallBay(PropDraft& p) {
     for (int i = 0; i < 15; ++i) {
         const bool isBoarded = p.Vary(0, 1) < 0.14f;
         const Surface pane = Surface(p.palette.lamp.Shaded(p.Vary(0.95f, 1.2f))).Glowing();
-        p.Panel({1.06f * (i % 5 - 2), 4.2f + 1.3f * (i / 5), -0.1f}, {0.95f, 1.18f}, isBoarded ? Surface(Bark) : pane);
+        const int floor = i / 5;
+        p.Panel({1.06f * (i % 5 - 2), 4.2f + 1.3f * floor, -0.1f}, {0.95f, 1.18f}, isBoarded ? Surface(Bark) : pane);
     }
 }
 

@@ -47,6 +47,7 @@ Piece& PropDraft::Panel(Vec3 center, Vec2 size, Surface surface) {
 
 Piece& PropDraft::Disc(Vec3 center, float radius, Surface surface, int sides) {
     std::vector<Vec3> corners;
+    corners.reserve(sides);
     for (int i = 0; i < sides; ++i) corners.push_back(center + Vec3(radius * Direction(-360.f * i / sides), 0));
     return Polygon(corners, surface);
 }

@@ -87,7 +87,8 @@ void Sand(MeshBuilder& mesh, float length) {
 void Ice(MeshBuilder& mesh, float length) {
     mesh.Box({.at = {length / 2, -3.05f, 0}, .size = {length, 6, 4.5f}, .material = Rgb(0x123e5e)});
     for (int i = 0; i < 3 * static_cast<int>(length / 1.5f); ++i) {
-        mesh.Extrude({.at = {0.8f + 1.5f * (i / 3), -0.03f, 1.45f * (i % 3 - 1)}, .outline = Circle(0.6f + 0.08f * (i * 2 % 3), 5), .depth = 0.1f,
+        const int slab = i / 3;
+        mesh.Extrude({.at = {0.8f + 1.5f * slab, -0.03f, 1.45f * (i % 3 - 1)}, .outline = Circle(0.6f + 0.08f * (i * 2 % 3), 5), .depth = 0.1f,
                       .turn = {90, 47.f * i, 0}, .material = {Rgb(0xcdeaf8), 0, 0.2f}}).Flat();
     }
 }

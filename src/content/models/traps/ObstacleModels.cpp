@@ -48,11 +48,12 @@ void Stall(Fragments& parts) {
     counter.Box({.at = {0, 0.62f, 0}, .size = {1.56f, 0.4f, 2.26f}, .material = Turquoise});
     const std::array fruit{Rgb(0xff8a1c), Rgb(0x6fb53a), Rgb(0xd8302c), Rgb(0xf5d23a)};
     for (int i = 0; i < 4; ++i) {
-        const Vec3 at{i % 2 * 0.7f - 0.35f, 0.95f, i / 2 - 0.5f};
+        const int row = i / 2;
+        const Vec3 at{i % 2 * 0.7f - 0.35f, 0.95f, row - 0.5f};
         MeshBuilder& basket = parts.emplace_back();
         basket.Box({.at = at, .size = {0.5f, 0.2f, 0.7f}, .taper = {1.2f, 1.2f}, .material = OldTimber});
         basket.Ellipsoid({.at = at + Vec3(-0.13f, 0.16f, -0.25f), .size = Vec3(0.27f), .material = fruit[i], .sides = 5}).Repeat(2, AxisX * 0.26f).Repeat(3, AxisZ * 0.25f);
-        parts.emplace_back().Box({.at = {i % 2 * 1.7f - 0.85f, 1.15f, i / 2 * 2.5f - 1.25f}, .size = {0.09f, 2.3f, 0.09f}, .material = OldTimber});
+        parts.emplace_back().Box({.at = {i % 2 * 1.7f - 0.85f, 1.15f, row * 2.5f - 1.25f}, .size = {0.09f, 2.3f, 0.09f}, .material = OldTimber});
     }
     MeshBuilder& awning = parts.emplace_back();
     for (int i = 0; i < 7; ++i) {

@@ -268,7 +268,8 @@ ItemScreenParts AddItemScreen(KQ::ItemScreen& manager, Object& holder, const Ite
 Object& AddUpgrades(KQ::UpgradeScreen& manager, const ItemScreenParts& screen, const UpgradeOptions& options,
                     Object& popups) {
     const std::vector<std::string>& parts = options.parts;
-    const float rows = (parts.size() + 1) / 2;
+    const size_t rowCount = (parts.size() + 1) / 2;  // two tiles a row
+    const auto rows = static_cast<float>(rowCount);
     Object& menu = Column(
         screen.root, {.name = "UpgradeMenu", .anchor = TopLeft, .at = {Margin, -ContentTop}, .size = {TilesWidth, 0}});
     Object& tiles = Grid(menu, {.name = screen.item + "Parts",

@@ -21,7 +21,7 @@ Vec2 PlaceOf(Tab tab) {
     return {Gap + static_cast<float>(tab) * TabWidth, 0};
 }
 
-CanvasGroup& AddTab(Object& bar, Tab tab, ButtonOptions options, Action onClick) {
+CanvasGroup& AddTab(Object& bar, Tab tab, const ButtonOptions& options, Action onClick) {
     Object& button = Button(bar,
                             {.name = options.name,
                              .anchor = TopLeft,

@@ -74,8 +74,14 @@ void DrawBlueprint(Object& film) {
     constexpr float Square = 40;
     const Vec2 half = FrameSize / 2.f;
     const Color faint = Cyan.WithAlpha(0.08f);
-    for (float x = Square - half.x; x < half.x; x += Square) Line(film, {x, -half.y}, {x, half.y}, 1, faint);
-    for (float y = Square - half.y; y < half.y; y += Square) Line(film, {-half.x, y}, {half.x, y}, 1, faint);
+    for (int column = 1; column * Square - half.x < half.x; ++column) {
+        const float x = column * Square - half.x;
+        Line(film, {x, -half.y}, {x, half.y}, 1, faint);
+    }
+    for (int row = 1; row * Square - half.y < half.y; ++row) {
+        const float y = row * Square - half.y;
+        Line(film, {-half.x, y}, {half.x, y}, 1, faint);
+    }
     for (const float side : {-1.f, 1.f}) {
         const Vec2 lip(side * LipX, PathHeight(LipX));
         Line(film, {side * half.x, GroundY}, {lip.x, GroundY}, 4, Cyan);
@@ -89,7 +95,8 @@ void DrawBlueprint(Object& film) {
 void AddFilm(Object& screen, Projector& projector) {
     Object& film = Panel(screen, {.name = "Film", .at = {0, 2 * Gap}, .size = FrameSize});
     DrawBlueprint(film);
-    for (float x = -LipX; x <= LipX; x += 20) {
+    for (int dot = 0; dot * 20.f <= 2 * LipX; ++dot) {
+        const float x = dot * 20.f - LipX;
         projector._trail.emplace_back(
             Icon(film, {.at = {x, PathHeight(x) + 20}, .size = Vec2(7), .icon = "disc", .color = Amber}).Owner());
     }

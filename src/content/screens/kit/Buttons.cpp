@@ -119,7 +119,7 @@ engine::Button& Button(Object& parent, const ButtonOptions& options, Action onCl
     return button;
 }
 
-engine::Button& HoldButton(Object& parent, const HoldButtonOptions& options, std::function<void(bool)> onHold) {
+engine::Button& HoldButton(Object& parent, const HoldButtonOptions& options, const std::function<void(bool)>& onHold) {
     const std::string& name = options.name.empty() ? options.icon : options.name;
     Object& object = Group(parent, {name, options.anchor, options.at, options.size});
     engine::Button& button = object.Add<engine::Button>();

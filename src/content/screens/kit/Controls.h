@@ -53,7 +53,7 @@ struct HoldButtonOptions {
 };
 /// A round pad for a thumb. `onHold` gets true at the press and false at the release.
 engine::Button& HoldButton(engine::Object& parent, const HoldButtonOptions& options,
-                           std::function<void(bool)> onHold = {});
+                           const std::function<void(bool)>& onHold = {});
 
 /// An amber outline around `parent`, to activate while that is the chosen one. Starts inactive.
 engine::Object& SelectionMark(engine::Object& parent);

@@ -86,10 +86,13 @@ void AddFront(Quilt& quilt, const Site& site, const Room& room, const Arch& arch
     const Vec3 out{-0.2f * way, 0, 0};
     const Vec3 farCorner = rim(BackTop, Rings.back()) + out, nearCorner = rim(NearTop, Rings.back()) + out;
     quilt.Bar(nearCorner, farCorner, {0.8f, 1}, palette.concrete);
-    for (float z = arch.front().z + 2; z < farCorner.z + 1; z += 5) {
+    const float firstRib = arch.front().z + 2;
+    for (int rib = 0; firstRib + rib * 5.f < farCorner.z + 1; ++rib) {
+        const float z = firstRib + rib * 5.f;
         quilt.Bar(Vec3(x, arch.front().y, z) + out, Vec3(x, roof, z) + out, {0.8f, 0.6f}, room.wall.Shaded(0.8f));
     }
-    for (float z = nearCorner.z + 3; z < farCorner.z - 3; z += 2.5f) {
+    for (int lamp = 0; nearCorner.z + 3 + lamp * 2.5f < farCorner.z - 3; ++lamp) {
+        const float z = nearCorner.z + 3 + lamp * 2.5f;
         quilt.Bar(Vec3(x, roof - 3.2f, z), Vec3(x, roof - 1.4f, z), {1.6f, 0.2f}, Rgb(0x35495c));
     }
 }

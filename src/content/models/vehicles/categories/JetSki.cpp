@@ -22,6 +22,7 @@ void Boat(Draft& draft, const Style& style) {
                                     {style.bow - 0.25f, 0.36f, 0.65f, 0.42f}, {style.bow, 0.66f, 0.71f, 0.06f}};
     const auto layer = [&](float from, float to, float spread, Surface material) {
         std::vector<Station> stations;
+        stations.reserve(keel.size());
         for (const Station& s : keel)
             stations.push_back({s.x * (1 + spread * 0.3f), s.top + from, s.top + to, s.width + spread});
         Hull(draft.chassis, {.stations = stations, .square = 0.85f, .material = material, .sides = 8, .steps = 2});
