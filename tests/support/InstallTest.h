@@ -8,6 +8,12 @@
 
 namespace test {
 
+/// Waits until the disk has what the game gave it. The game saves on a thread of its own, in real time, which a test
+/// that looks at the data folder or changes it must not overtake.
+inline void Settle() {
+    platform::GetServices().saveStore.Flush();
+}
+
 /// One installation of the game that is started several times.
 class InstallTest : public testing::Test {
 protected:

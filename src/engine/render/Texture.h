@@ -12,6 +12,9 @@ struct Texture {
     int height = 0;
     std::vector<std::uint8_t> pixels;  ///< RGBA with premultiplied alpha, top row first
     unsigned revision = 0;
+    /// If kept, the revision at which each row last changed, so that only those rows are uploaded again; a picture
+    /// that grows piece by piece is worth it.
+    std::vector<unsigned> rowRevisions;
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;

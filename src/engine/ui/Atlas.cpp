@@ -41,17 +41,19 @@ Region Atlas::Pack(const Texture& picture) {
         _rowHeight = 0;
     }
     if (!_page || _cursor.y + picture.height + Gutter > PageSide) {
-        _page = std::make_shared<Texture>(
-            Texture{PageSide, PageSide, std::vector<std::uint8_t>(size_t{4} * PageSide * PageSide)});
+        _page = std::make_shared<Texture>(Texture{PageSide, PageSide,
+                                                  std::vector<std::uint8_t>(size_t{4} * PageSide * PageSide), 0,
+                                                  std::vector<unsigned>(PageSide)});
         _bytes += _page->pixels.size();
         _cursor = glm::ivec2(Gutter);
         _rowHeight = 0;
     }
+    ++_page->revision;
     for (int y = 0; y < picture.height; ++y) {
         std::copy_n(picture.pixels.begin() + 4 * y * picture.width, 4 * picture.width,
                     _page->pixels.begin() + 4 * ((_cursor.y + y) * PageSide + _cursor.x));
+        _page->rowRevisions[_cursor.y + y] = _page->revision;
     }
-    ++_page->revision;
 
     const Vec2 corner(_cursor);
     _cursor.x += picture.width + Gutter;

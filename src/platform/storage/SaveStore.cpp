@@ -2,7 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <vector>
+#include <utility>
 
 #include "engine/scene/Log.h"
 #include "platform/storage/DataFolder.h"
@@ -41,6 +41,10 @@ SaveStore::SaveStore(const DataFolder& folder, std::string password)
       _password(std::move(password)),
       _trouble(folder.Unwritable().empty() ? SaveTrouble::None : SaveTrouble::FolderUnwritable) {}
 
+SaveStore::~SaveStore() {
+    if (_writer) Flush();
+}
+
 void SaveStore::SetEncoding(bool on) {
     if (on == _encoding) return;
     _encoding = on;
@@ -55,49 +59,80 @@ const std::optional<std::string>& SaveStore::Read(const std::string& identifier)
 void SaveStore::Write(const std::string& identifier, const std::string& text) {
     _folder.File(identifier);  // refuses a bad identifier before anything is kept
     _known[identifier] = text;
-    _unsaved[identifier] = std::nullopt;
-    Store(identifier);
+    Keep(identifier, std::nullopt);
 }
 
 void SaveStore::WriteFile(const std::string& identifier, std::string content) {
     _folder.File(identifier);
-    _unsaved[identifier] = std::move(content);
-    Store(identifier);
+    Keep(identifier, std::move(content));
 }
 
-const std::string* SaveStore::Unwritten(const std::string& identifier) const {
+const std::string* SaveStore::Unwritten(const std::string& identifier) {
+    Collect();
     const auto unsaved = _unsaved.find(identifier);
-    return unsaved != _unsaved.end() && unsaved->second ? &*unsaved->second : nullptr;
+    return unsaved != _unsaved.end() && unsaved->second.file ? &*unsaved->second.file : nullptr;
 }
 
-void SaveStore::Store(const std::string& identifier) {
-    if (!TryToStore(identifier)) return;
-
-    // The disk takes records again: those that waited go after this one, until it refuses one.
-    std::vector<std::string> waiting;
-    for (const auto& [other, content] : _unsaved) waiting.push_back(other);
-    for (const std::string& other : waiting) {
-        if (!TryToStore(other)) return;
-    }
-    if (_trouble != SaveTrouble::None) Log::Info("everything that was kept in memory is saved again");
-    _trouble = SaveTrouble::None;
+SaveTrouble SaveStore::Trouble() {
+    Collect();
+    return _trouble;
 }
 
-bool SaveStore::TryToStore(const std::string& identifier) {
-    const std::optional<std::string>& file = _unsaved.at(identifier);
-    try {
-        const std::string& text = file ? *file : *_known.at(identifier);
-        WriteFileAtomically(_folder.File(identifier), _encoding && !file ? EncodeRecord(text, _password) : text);
-    } catch (const WriteError& error) {
-        const SaveTrouble trouble = TroubleOf(error.code);
+size_t SaveStore::Unsaved() {
+    Collect();
+    return _unsaved.size();
+}
+
+void SaveStore::Flush() {
+    do {
+        _writer->Flush();
+    } while (Collect());
+}
+
+void SaveStore::Keep(const std::string& identifier, std::optional<std::string> file) {
+    Collect();
+    Pending& pending = _unsaved[identifier] = {std::move(file), ++_versions};
+    Send(identifier, pending);
+}
+
+void SaveStore::Send(const std::string& identifier, const Pending& pending) {
+    const std::string& text = pending.file ? *pending.file : *_known.at(identifier);
+    _writer->Put(identifier, _folder.File(identifier), pending.version,
+                 _encoding && !pending.file ? EncodeRecord(text, _password) : text);
+}
+
+bool SaveStore::Collect() {
+    bool taken = false;
+    for (const DiskWriter::Outcome& outcome : _writer->TakeOutcomes()) {
+        const auto unsaved = _unsaved.find(outcome.key);
+        const bool latest = unsaved != _unsaved.end() && unsaved->second.version == outcome.version;
+        if (outcome.error == 0) {
+            if (latest) _unsaved.erase(unsaved);
+            taken = true;
+            continue;
+        }
+        if (latest) unsaved->second.refused = true;
+        const SaveTrouble trouble = TroubleOf(outcome.error);
         if (trouble != _trouble) {
-            Log::Warning("{}: what is saved stays in memory, and is saved again once the disk takes it", error.what());
+            Log::Warning("{}: what is saved stays in memory, and is saved again once the disk takes it",
+                         outcome.message);
         }
         _trouble = trouble;
-        return false;
     }
-    _unsaved.erase(identifier);
-    return true;
+    if (!taken) return false;
+
+    // The disk takes files again: those that it refused go once more.
+    bool sent = false;
+    for (auto& [identifier, pending] : _unsaved) {
+        if (!std::exchange(pending.refused, false)) continue;
+        Send(identifier, pending);
+        sent = true;
+    }
+    if (!sent && _trouble != SaveTrouble::None) {
+        Log::Info("everything that was kept in memory is saved again");
+        _trouble = SaveTrouble::None;
+    }
+    return sent;
 }
 
 std::optional<std::string> SaveStore::ReadFromDisk(const std::string& identifier) const {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
+
+#include "platform/storage/DiskWriter.h"
 
 namespace platform {
 
@@ -15,46 +19,61 @@ std::string SavePassword();
 /// Why records stay in memory instead of reaching the disk.
 enum class SaveTrouble { None, DiskFull, FolderUnwritable, Other };
 
-/// One text per identifier, each in a file of that name. Deciphering is slow, so each file is read at most once.
-/// An identifier that is no plain file name throws.
+/// One text per identifier, each in a file of that name. Deciphering is slow, so each file is read at most once; the
+/// disk is slow to take a file, so files are written on a thread of their own. An identifier that is no plain file name
+/// throws.
 class SaveStore {
 public:
     SaveStore(const DataFolder& folder, std::string password);
+    SaveStore(SaveStore&&) = default;
+    /// Waits for the disk, and says in the log what it refused.
+    ~SaveStore();
 
     /// Off at first: texts are then stored as they are.
     void SetEncoding(bool on);
 
     /// Nothing if there is no such record. One that cannot be read or deciphered is logged, set aside and absent.
     const std::optional<std::string>& Read(const std::string& identifier);
-    /// Read back at once, and on disk when this returns unless the disk refuses it. Then the old record stays on disk,
-    /// the new one in memory, and it is written again after the next record that the disk takes.
+    /// Read back at once, and on disk soon after unless the disk refuses it. Then the old record stays on disk, the
+    /// new one in memory, and it is written again after the next record that the disk takes.
     void Write(const std::string& identifier, const std::string& text);
 
-    /// A file of the folder that is no record: stored as it is, never enciphered, and kept as a record is while the
-    /// disk refuses it.
+    /// A file of the folder that is no record: stored as it is, never enciphered, and kept as a record is until the
+    /// disk takes it.
     void WriteFile(const std::string& identifier, std::string content);
-    /// What WriteFile last gave under this name, while it is in memory alone.
-    const std::string* Unwritten(const std::string& identifier) const;
+    /// What WriteFile last gave under this name, until the disk has it.
+    const std::string* Unwritten(const std::string& identifier);
 
     /// What kept the last record from the disk, or None once all are there again.
-    SaveTrouble Trouble() const { return _trouble; }
-    /// How many records and files are in memory alone.
-    size_t Unsaved() const { return _unsaved.size(); }
+    SaveTrouble Trouble();
+    /// How many records and files are not on disk yet.
+    size_t Unsaved();
+    /// Waits until the disk has taken or refused everything written so far.
+    void Flush();
 
 private:
+    /// Newer than on disk: a record, whose text is in `_known`, or a file with its content.
+    struct Pending {
+        std::optional<std::string> file;
+        uint64_t version;
+        bool refused = false;
+    };
+
     std::optional<std::string> ReadFromDisk(const std::string& identifier) const;
-    /// Tries this one, and if the disk takes it, all that wait.
-    void Store(const std::string& identifier);
-    /// False if it stays unsaved.
-    bool TryToStore(const std::string& identifier);
+    void Keep(const std::string& identifier, std::optional<std::string> file);
+    void Send(const std::string& identifier, const Pending& pending);
+    /// Takes in what the disk has done since, and sends again what it refused once it takes a file. True if it sent
+    /// any.
+    bool Collect();
 
     const DataFolder& _folder;
     std::string _password;
     bool _encoding = false;
     std::unordered_map<std::string, std::optional<std::string>> _known;
-    /// Newer than on disk: a record, whose text is in `_known`, or a file with its content.
-    std::map<std::string, std::optional<std::string>> _unsaved;
+    std::map<std::string, Pending> _unsaved;
+    uint64_t _versions = 0;
     SaveTrouble _trouble = SaveTrouble::None;
+    std::unique_ptr<DiskWriter> _writer = std::make_unique<DiskWriter>();  ///< held apart, so that the store can move
 };
 
 }  // namespace platform

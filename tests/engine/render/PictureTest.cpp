@@ -204,6 +204,32 @@ TEST_F(PictureTest, PaintersAreClippedAndFollowTheirTextures) {
     EXPECT_THAT(Vec3(PixelOf(Draw(), 10, Size.y - 10)), Shows(Blue));
 }
 
+TEST_F(PictureTest, APictureThatKeepsRowRevisionsHasOnlyItsChangedRowsUploadedAgain) {
+    struct Panel : Painter {
+        // Two rows, red over green, drawn over the 100 pixels square at the bottom left.
+        std::shared_ptr<Texture> texture =
+            std::make_shared<Texture>(Texture{1, 2, {255, 0, 0, 255, 0, 255, 0, 255}, 0, {0, 0}});
+        void PaintScreen(DrawList& list) override {
+            const auto corner = [](float x, float y) { return DrawList::Vertex{{100 * x, 100 * (1 - y), 0}, {x, y}}; };
+            list.batches.push_back(
+                {texture, {}, {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 0), corner(1, 1), corner(0, 1)}});
+        }
+    } panel;
+    const auto rows = [&] {
+        const Texture picture = Draw();
+        return std::pair{Vec3(PixelOf(picture, 50, Size.y - 90)), Vec3(PixelOf(picture, 50, Size.y - 10))};
+    };
+    EXPECT_THAT(rows().first, Shows(Red));
+    EXPECT_THAT(rows().second, Shows(Green));
+
+    ++panel.texture->revision;
+    std::ranges::copy(std::array<std::uint8_t, 4>{0, 0, 255, 255}, panel.texture->pixels.begin() + 4);
+    panel.texture->rowRevisions[1] = panel.texture->revision;
+    const auto [top, bottom] = rows();
+    EXPECT_THAT(top, Shows(Red));
+    EXPECT_THAT(bottom, Shows(Blue));
+}
+
 TEST_F(PictureTest, SlantedEdgesAreSmoothed) {
     Put(Vec3(0), Square(), Unlit(White)).SetLocalScale(Vec3(3)).SetEulerAngles({0, 0, 15});
     const Texture picture = Draw();

@@ -14,6 +14,7 @@
 #include "platform/storage/SaveStore.h"
 #include "playtest/rider/MissionRun.h"
 #include "support/BasecampTest.h"
+#include "support/InstallTest.h"
 #include "support/TestLog.h"
 
 namespace KQ {
@@ -156,7 +157,9 @@ protected:
         camper->Return();
     }
 
+    /// What is on disk, once the disk has taken what the game gave it.
     std::map<std::string, std::string> Files() const {
+        if (session) test::Settle();  // without one, its world has ended and waited for the disk
         std::map<std::string, std::string> files;
         for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
             const std::string name = entry.path().filename().string();
@@ -202,6 +205,7 @@ TEST_F(StoredRecordTest, AFullDiskKeepsTheRunInPlayAndTheNextSaveAfterSpaceIsFre
     {
         const FullDisk full;
         Hands().Tap("Missions");
+        test::Settle();
         Hands().Wait(0.5f);
         EXPECT_TRUE(SeesText("saveTroubleDiskFull")) << "the player is told";
         Hands().Tap("Message/Ok");
@@ -215,12 +219,14 @@ TEST_F(StoredRecordTest, AFullDiskKeepsTheRunInPlayAndTheNextSaveAfterSpaceIsFre
         EXPECT_TRUE(State().IsMissionWon("1_1"));
         EXPECT_TRUE(State().IsMissionOpen("1_2"));
         coins = Owned("coin");
+        test::Settle();
         EXPECT_GT(platform::GetServices().saveStore.Unsaved(), 0);
         EXPECT_EQ(Files().count("ReplayRaceRecord_1_1"), 0);
     }
     EXPECT_GT(test::TakeWarnings("File too large"), 0);
 
     camper->Choose("1_2");  // with room on the disk again
+    test::Settle();
     EXPECT_EQ(platform::GetServices().saveStore.Unsaved(), 0);
     EXPECT_EQ(platform::GetServices().saveStore.Trouble(), platform::SaveTrouble::None);
     Restart();

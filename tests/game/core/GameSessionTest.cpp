@@ -118,6 +118,7 @@ TEST_F(GameSessionTest, ValuesOutOfRangeCountAsAbsent) {
 
 TEST_F(GameSessionTest, ADamagedRecordCostsOnlyWhatItHeld) {
     Session().AddResource("coin", 5);
+    test::Settle();
     platform::WriteFileAtomically(folder.Path() + "/ownedBikes", "rubbish");
     PlayAgain();
     EXPECT_EQ(test::TakeErrors("ownedBikes"), 1);
@@ -127,8 +128,10 @@ TEST_F(GameSessionTest, ADamagedRecordCostsOnlyWhatItHeld) {
 
 TEST_F(GameSessionTest, AFailedWriteAtStartUpDoesNotLoseTheState) {
     Session().AddResource("coin", 5);
+    test::Settle();
     std::filesystem::create_directories(folder.Path() + "/SessionPlayer.tmp/in-the-way");
     EXPECT_NO_THROW(PlayAgain());
+    test::Settle();
     EXPECT_EQ(Session().GetPlayerResource("coin"), 5);
     EXPECT_EQ(test::TakeWarnings("SessionPlayer"), 1);
 

@@ -2,6 +2,7 @@
 #include "game/ghost/ZorvReplay_manager.h"
 #include "platform/Services.h"
 #include "platform/storage/Files.h"
+#include "support/InstallTest.h"
 #include "support/MissionTest.h"
 
 namespace test {
@@ -28,6 +29,7 @@ struct Ghost : MissionTest {
         run->steer = [speed](const playtest::Situation&, playtest::Intent& intent) { intent.speed = speed; };
         ASSERT_TRUE(RideToVictory());
         player.Wait(4);
+        test::Settle();
     }
 };
 

@@ -71,6 +71,7 @@ TEST_F(SaveStoreTest, EncodesOnlyOnceSwitchedOnAndKeepsTheLastValue) {
     store.Write("rank", "1");
     store.Write("rank", "2");
     EXPECT_EQ(store.Read("rank"), "2");
+    store.Flush();
     EXPECT_EQ(DecodeRecord(ReadFile(folder.File("rank")).value(), Password), "2");
 }
 
@@ -119,6 +120,7 @@ TEST_F(SaveStoreTest, RefusesIdentifiersThatAreNoPlainFileName) {
 TEST_F(SaveStoreTest, AFullDiskLeavesTheOldRecordOnDiskAndTheNewInMemoryUntilTheNextSaveThatFits) {
     SaveStore store = Open();
     store.Write("rank", "1");
+    store.Flush();
 
     rlimit usual;
     getrlimit(RLIMIT_FSIZE, &usual);
@@ -128,6 +130,7 @@ TEST_F(SaveStoreTest, AFullDiskLeavesTheOldRecordOnDiskAndTheNewInMemoryUntilThe
     EXPECT_NO_THROW(store.Write("rank", "2"));
     store.Write("coins", "500");
     store.WriteFile("ghost", std::string(40, 'g'));
+    store.Flush();
     setrlimit(RLIMIT_FSIZE, &usual);
     signal(SIGXFSZ, handler);
 
@@ -143,6 +146,7 @@ TEST_F(SaveStoreTest, AFullDiskLeavesTheOldRecordOnDiskAndTheNewInMemoryUntilThe
     EXPECT_FALSE(std::filesystem::exists(folder.File("rank.tmp"))) << "no half record is left";
 
     store.Write("sound", "true");  // once there is space again
+    store.Flush();
     EXPECT_EQ(store.Trouble(), SaveTrouble::None);
     EXPECT_EQ(store.Unsaved(), 0);
     EXPECT_EQ(store.Unwritten("ghost"), nullptr);
@@ -198,6 +202,7 @@ TEST(DataFolder, OneThatCannotBeCreatedIsPlayedWithoutSaving) {
     SaveStore store(folder, Password);
     EXPECT_EQ(store.Trouble(), SaveTrouble::FolderUnwritable);
     store.Write("rank", "2");
+    store.Flush();
     EXPECT_EQ(store.Read("rank"), "2");
     EXPECT_EQ(store.Trouble(), SaveTrouble::FolderUnwritable);
     EXPECT_EQ(test::TakeWarnings("cannot write"), 0) << "the folder has said so already";
@@ -225,6 +230,7 @@ TEST(DataFolder, AReadOnlyOneIsReadAndPlayedWithoutSavingAndKeepsAllItHolds) {
             if (folder.Unwritable().empty() || store.Trouble() != SaveTrouble::FolderUnwritable) _exit(4);
             if (store.Read("resources") != "kept") _exit(5);
             store.Write("resources", "won");
+            store.Flush();
             _exit(store.Read("resources") == "won" && store.Trouble() == SaveTrouble::FolderUnwritable ? 0 : 6);
         } catch (const std::runtime_error&) {
             _exit(2);

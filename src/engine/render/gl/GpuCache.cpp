@@ -1,6 +1,8 @@
 #include "engine/render/gl/GpuCache.h"
 
+#include <algorithm>
 #include <span>
+#include <utility>
 
 #include "engine/scene/Log.h"
 
@@ -34,16 +36,29 @@ void GpuCache::Draw(const MeshPtr& mesh, size_t slot) {
 void GpuCache::Bind(Unit unit, const TexturePtr& texture, GLint wrap) {
     GpuTexture& copy = _textures[texture.get()];
     BindTexture(unit, copy.name);
-    if (!copy.original.expired() && copy.revision == texture->revision) return;
+    const bool isKnown = !copy.original.expired();
+    if (isKnown && copy.revision == texture->revision) return;
+    const unsigned uploaded = std::exchange(copy.revision, texture->revision);
     copy.original = texture;
-    copy.revision = texture->revision;
     if (texture->pixels.size() != size_t{4} * texture->width * texture->height) {
         return Log::Error("a texture of {} by {} pixels holds {} bytes", texture->width, texture->height,
                           texture->pixels.size());
     }
+    if (isKnown && texture->rowRevisions.size() == size_t(texture->height)) return UploadRows(*texture, uploaded);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width, texture->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  texture->pixels.data());
     SetSampling(wrap);
+}
+
+void GpuCache::UploadRows(const Texture& texture, unsigned uploaded) {
+    const auto isNewer = [uploaded](unsigned revision) { return revision > uploaded; };
+    const auto first = std::ranges::find_if(texture.rowRevisions, isNewer);
+    if (first == texture.rowRevisions.end()) return;
+    const auto top = static_cast<int>(first - texture.rowRevisions.begin());
+    const auto last = std::ranges::find_if(texture.rowRevisions.rbegin(), texture.rowRevisions.rend(), isNewer);
+    const auto rows = static_cast<int>(texture.rowRevisions.rend() - last) - top;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    texture.pixels.data() + size_t{4} * texture.width * top);
 }
 
 void GpuCache::DropUnused() {

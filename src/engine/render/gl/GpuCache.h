@@ -18,6 +18,9 @@ public:
     size_t TextureCount() const { return _textures.size(); }
 
 private:
+    /// The rows that changed after revision `uploaded`.
+    static void UploadRows(const Texture& texture, unsigned uploaded);
+
     struct GpuMesh {
         std::weak_ptr<const Mesh> original;
         VertexBuffer vertices{3, 3, 4, 1};
