@@ -22,17 +22,17 @@ const Region* Atlas::Find(const Key& key) const {
 }
 
 const Region& Atlas::Add(const Key& key, Texture picture, Vec2 bearing) {
-    Region region;
-    const Vec2 pixels(picture.width, picture.height);
-    if (std::max(picture.width, picture.height) <= LargestPacked) {
-        region = Pack(picture);
-    } else {
-        _bytes += picture.pixels.size();
-        region.texture = std::make_shared<Texture>(std::move(picture));
-    }
-    region.pixels = pixels;
+    if (std::max(picture.width, picture.height) > LargestPacked) return AddAlone(key, std::move(picture));
+    Region region = Pack(picture);
+    region.pixels = Vec2(picture.width, picture.height);
     region.bearing = bearing;
     return _regions[key] = std::move(region);
+}
+
+const Region& Atlas::AddAlone(const Key& key, Texture picture) {
+    _bytes += picture.pixels.size();
+    const Vec2 pixels(picture.width, picture.height);
+    return _regions[key] = {.texture = std::make_shared<Texture>(std::move(picture)), .pixels = pixels};
 }
 
 Region Atlas::Pack(const Texture& picture) {

@@ -33,6 +33,9 @@ public:
 
     const Region* Find(const Key& key) const;
     const Region& Add(const Key& key, Texture picture, Vec2 bearing = Vec2(0));
+    /// In a texture of its own, whose edges clamp rather than fade into a neighbour's gutter: for a picture that is
+    /// stretched far.
+    const Region& AddAlone(const Key& key, Texture picture);
     /// Forgets everything once too much has piled up; what is still in use comes back as it is drawn.
     void Tidy();
 

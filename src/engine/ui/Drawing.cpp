@@ -14,6 +14,8 @@ namespace engine {
 namespace {
 
 constexpr int WidestRaster = 4096;
+/// A full-screen gradient would take some 70 ms to rasterise at the width of the screen; at this, a few.
+constexpr int WidestSoftRaster = 128;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -50,14 +52,16 @@ Drawing::Drawing(std::string name, std::string svg) : _name(std::move(name)), _s
         std::istringstream(_svg.substr(at + ViewBox.size())) >> _size.x >> _size.y;
     }
     if (_size.x <= 0 || _size.y <= 0) Fail("ui/{}.svg needs a viewBox=\"0 0 width height\"", _name);
+    const size_t root = _svg.find('>', _svg.find("<svg"));
+    _soft = _svg.substr(0, root).find("data-soft=\"true\"") != std::string::npos;
 }
 
 const Region& Drawing::At(int width) const {
-    width = std::clamp(width, 1, WidestRaster);
+    width = std::clamp(width, 1, _soft ? WidestSoftRaster : WidestRaster);
     Atlas& atlas = GetSystem<Atlas>();
     const Atlas::Key key{this, 0, static_cast<std::uint32_t>(width)};
-    const Region* known = atlas.Find(key);
-    return known ? *known : atlas.Add(key, Rasterise(width));
+    if (const Region* known = atlas.Find(key)) return *known;
+    return _soft ? atlas.AddAlone(key, Rasterise(width)) : atlas.Add(key, Rasterise(width));
 }
 
 Texture Drawing::Rasterise(int width) const {

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-/// An SVG file of assets/ui.
+/// An SVG file of assets/ui. One whose root says `data-soft="true"`, such as a gradient, has no detail that a small
+/// raster would lose: it is rasterised small however large it is shown, and stretched.
 class Drawing {
 public:
     /// Read once and kept. Null if there is no such file; one without a viewBox throws.
@@ -25,6 +26,7 @@ private:
     std::string _name;
     std::string _svg;
     Vec2 _size{0};
+    bool _soft = false;
 };
 
 }  // namespace engine
