@@ -26,6 +26,9 @@ constexpr float RunUpTime = 2;  // seconds
 constexpr float StoppingDrag = 15;
 constexpr float RamDamage = 2;  // a second
 constexpr float CrushDamage = 100000;
+/// After this, a wreck is at rest or far out of the picture: a drone that went down where there is no ground would
+/// otherwise fall for the rest of the ride, and carry its pieces with it at every step.
+constexpr float WreckLifetime = 8;  // seconds
 
 }  // namespace
 
@@ -171,6 +174,8 @@ void EnemyFollowerEngine::CrashMe() {
     HideCrosshair();
     PermanentStop();
     if (_explosionWhenCrash) ExplodeEnemy();
+    Invoke(
+        "Settle", [this] { _rb->SetKinematic(true); }, WreckLifetime);
 }
 
 void EnemyFollowerEngine::CrashAir() {

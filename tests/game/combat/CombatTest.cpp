@@ -181,6 +181,18 @@ TEST_F(Combat, WhatIsLeftBehindStopsAndALaserNeverHurts) {
     EXPECT_EQ(Hp(), fullHealth);
 }
 
+TEST_F(Combat, AShotDownDroneComesToRestWhereverItFalls) {
+    BeginWith(R"({"drone": 80, "objective": true})");
+    ASSERT_TRUE(run->RideUntil(IsEnemyDead, 20));
+    const Object& wreck = FindOfType<EnemyFollowerEngine>()->Owner();
+    player.ReleaseAll();
+    player.Hold("Brake");
+    player.Wait(10);
+    const Vec3 fallen = wreck.Position();
+    player.Wait(5);
+    EXPECT_EQ(wreck.Position(), fallen) << "it would move its pieces, and cost the step, for the rest of the ride";
+}
+
 TEST_F(Combat, PursuersKeepTheirPlaceOverHillsAndJumpsAndAreParkedAgain) {
     Begin(
         R"({"flat": 60, "with": [{"fugitive": 10, "length": 400}, {"helicopter": 10, "length": 400, "armed": false}, {"traffic": 55}]},
