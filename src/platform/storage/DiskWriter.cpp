@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/storage/Files.h"
+#include "platform/storage/RecordCipher.h"
 
 namespace platform {
 
@@ -18,15 +19,17 @@ DiskWriter::~DiskWriter() {
     _thread.join();
 }
 
-void DiskWriter::Put(std::string key, std::string path, uint64_t version, std::string content) {
+void DiskWriter::Put(std::string key, std::string path, uint64_t version, std::string content,
+                     std::optional<std::string> password) {
     {
         const std::lock_guard lock(_mutex);
         const auto waiting = std::ranges::find(_queue, key, &Job::key);
         if (waiting != _queue.end()) {
             waiting->version = version;
             waiting->content = std::move(content);
+            waiting->password = std::move(password);
         } else {
-            _queue.push_back({std::move(key), std::move(path), version, std::move(content)});
+            _queue.push_back({std::move(key), std::move(path), version, std::move(content), std::move(password)});
         }
     }
     _changed.notify_all();
@@ -62,7 +65,7 @@ void DiskWriter::Run() {
 
 DiskWriter::Outcome DiskWriter::Write(const Job& job) {
     try {
-        WriteFileAtomically(job.path, job.content);
+        WriteFileAtomically(job.path, job.password ? EncodeRecord(job.content, *job.password) : job.content);
         return {job.key, job.version, 0, {}};
     } catch (const WriteError& error) {
         return {job.key, job.version, error.code, error.what()};

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,8 +29,10 @@ public:
     DiskWriter(const DiskWriter&) = delete;
     DiskWriter& operator=(const DiskWriter&) = delete;
 
-    /// `key` names the write in its outcome; `version` tells a newer write of the same key from an older one.
-    void Put(std::string key, std::string path, uint64_t version, std::string content);
+    /// `key` names the write in its outcome; `version` tells a newer write of the same key from an older one. With a
+    /// password, the content is enciphered with it first, which is slow enough to be worth doing here too.
+    void Put(std::string key, std::string path, uint64_t version, std::string content,
+             std::optional<std::string> password = std::nullopt);
     /// What has ended since the last call, in the order it ended.
     std::vector<Outcome> TakeOutcomes();
     /// Waits until everything given so far has ended.
@@ -41,6 +44,7 @@ private:
         std::string path;
         uint64_t version;
         std::string content;
+        std::optional<std::string> password;
     };
 
     void Run();

@@ -96,9 +96,10 @@ void SaveStore::Keep(const std::string& identifier, std::optional<std::string> f
 }
 
 void SaveStore::Send(const std::string& identifier, const Pending& pending) {
-    const std::string& text = pending.file ? *pending.file : *_known.at(identifier);
+    const bool isRecord = !pending.file;
     _writer->Put(identifier, _folder.File(identifier), pending.version,
-                 _encoding && !pending.file ? EncodeRecord(text, _password) : text);
+                 isRecord ? *_known.at(identifier) : *pending.file,
+                 _encoding && isRecord ? std::optional(_password) : std::nullopt);
 }
 
 bool SaveStore::Collect() {
