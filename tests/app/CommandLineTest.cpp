@@ -5,6 +5,7 @@
 #include "game/text/Lang.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/RecordCipher.h"
+#include "support/InstallTest.h"
 #include "support/WorldTest.h"
 
 namespace app {
@@ -43,6 +44,7 @@ TEST_F(FirstSceneTest, AMissionByItselfHasEncodingTextsAndALoadout) {
     EXPECT_EQ(engine::Scenes().CurrentScene(), "map7");
     EXPECT_TRUE(KQ::Lang::Instance().IsTextExist("enter"));
     EXPECT_EQ(KQ::CurrentBikeDatas::Instance().GetCurrentBikeDatas().m_category, "cross");
+    test::Settle();
     const std::string record = platform::ReadFile(platform::GetServices().dataFolder.File("SessionPlayer")).value();
     EXPECT_THAT(platform::DecodeRecord(record, platform::SavePassword()), HasSubstr("_visit"));
 

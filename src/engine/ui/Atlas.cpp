@@ -9,6 +9,7 @@ constexpr int PageSide = 1024;
 constexpr int LargestPacked = 200;  ///< pixels a side
 constexpr int Gutter = 2;           ///< clear pixels, so that filtering does not pick up a neighbour
 constexpr size_t Budget = 96 << 20;
+constexpr int WhiteSide = 4;  ///< pixels of the white square in the corner of each page
 
 }  // namespace
 
@@ -41,11 +42,9 @@ Region Atlas::Pack(const Texture& picture) {
         _rowHeight = 0;
     }
     if (!_page || _cursor.y + picture.height + Gutter > PageSide) {
-        _page = std::make_shared<Texture>(Texture{PageSide, PageSide,
-                                                  std::vector<std::uint8_t>(size_t{4} * PageSide * PageSide), 0,
-                                                  std::vector<unsigned>(PageSide)});
+        _page = NewPage();
         _bytes += _page->pixels.size();
-        _cursor = glm::ivec2(Gutter);
+        _cursor = {WhiteSide + Gutter, Gutter};
         _rowHeight = 0;
     }
     ++_page->revision;
@@ -59,6 +58,17 @@ Region Atlas::Pack(const Texture& picture) {
     _cursor.x += picture.width + Gutter;
     _rowHeight = std::max(_rowHeight, picture.height);
     return {_page, corner / float{PageSide}, (corner + Vec2(picture.width, picture.height)) / float{PageSide}};
+}
+
+std::shared_ptr<Texture> Atlas::NewPage() {
+    auto page = std::make_shared<Texture>(
+        Texture{PageSide, PageSide, std::vector<std::uint8_t>(size_t{4} * PageSide * PageSide), 1,
+                std::vector<unsigned>(PageSide), Vec2(WhiteSide / 2) / float{PageSide}});
+    for (int y = 0; y < WhiteSide; ++y) {
+        std::fill_n(page->pixels.begin() + size_t{4} * y * PageSide, 4 * WhiteSide, std::uint8_t{255});
+        page->rowRevisions[y] = page->revision;
+    }
+    return page;
 }
 
 void Atlas::Tidy() {

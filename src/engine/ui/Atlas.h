@@ -45,6 +45,8 @@ private:
     };
 
     Region Pack(const Texture& picture);
+    /// Clear but for a white square in its corner, for shapes of plain colour.
+    static std::shared_ptr<Texture> NewPage();
 
     std::unordered_map<Key, Region, KeyHash> _regions;
     std::shared_ptr<Texture> _page;  ///< the one being filled, row by row

@@ -32,6 +32,9 @@ public:
     void Quad(const Frame& frame, const Box& box, const Region& region, Color color);
 
 private:
+    /// The last batch if what is drawn can join it, or a new one.
+    DrawList::Batch& BatchFor(const TexturePtr& texture, const std::optional<Vec4>& clip);
+
     DrawList& _list;
     float _pixelsPerUnit;
 };
