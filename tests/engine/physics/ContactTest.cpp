@@ -1,3 +1,5 @@
+#include <random>
+
 #include "engine/physics/PhysicsFixture.h"
 #include "engine/scene/Scenes.h"
 
@@ -97,6 +99,52 @@ TEST_F(Contacts, AReceiverMayRemoveWhatIsStillToBeReportedOrLeaveTheScene) {
     Tick(3);
     EXPECT_FALSE(log);
     EXPECT_THAT(Physics::OverlapSphere(Vec3(0), 50, {.triggers = true}), IsEmpty());
+}
+
+// Most tests against a box are settled without a search; those must agree with the box's true surface.
+TEST_F(Contacts, ASphereMeetsATurnedBoxJustWhereItsSurfaceReaches) {
+    const Vec3 half(1.5f, 0.8f, 1.2f);
+    const Quat turn = Euler({20, 35, -50});
+    Object& zone = Box("Zone", {0.3f, -0.2f, 0.1f}, 2.f * half, true).SetRotation(turn);
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> place(-2, 2);
+    std::uniform_real_distribution<float> size(0.05f, 1);
+    int inside = 0, across = 0, apart = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const Vec3 center(place(random), place(random), place(random));
+        const float radius = size(random);
+        const Vec3 local = glm::abs(glm::inverse(turn) * (center - zone.Position()));
+        const float gap = glm::length(glm::max(local - half, 0.f));
+        // The box's edges are rounded by a centimetre.
+        if (std::abs(gap - radius) < 0.02f) continue;
+        const bool isInside = glm::all(glm::lessThanEqual(local + radius, half));
+        (isInside ? inside : gap < radius ? across : apart) += 1;
+        EXPECT_EQ(Physics::OverlapSphere(center, radius, {.triggers = true}).size(), gap < radius ? 1u : 0u)
+            << "at " << center.x << " " << center.y << " " << center.z << " of radius " << radius;
+    }
+    EXPECT_GT(std::min({inside, across, apart}), 40);
+}
+
+// A capsule's bounding sphere reaches further than the capsule beside a corner.
+TEST_F(Contacts, ACapsuleBesideTheCornerOfABoxTriggerEntersOnlyWhenItReachesIt) {
+    struct Case {
+        Vec3 place;
+        bool enters;
+    };
+    for (const auto& [place, enters] :
+         {Case{{0.2f, 0.1f, 0}, true}, Case{{1.1f, 0, 0}, true}, Case{{1.4f, 1.4f, 0}, false},
+          Case{{1.15f, 1.4f, 0}, true}, Case{{3, 0, 0}, false}}) {
+        SCOPED_TRACE(testing::Message() << place.x << " " << place.y);
+        ContactLog& zone = Box("Zone", Vec3(0), Vec3(2), true).Add<ContactLog>();
+        Object& probe = Object::Create("Probe", place);
+        probe.Add<CapsuleCollider>(Vec3(0, -0.5f, 0), Vec3(0, 0.5f, 0), 0.2f);
+        probe.Add<Rigidbody>(BodyOptions{.isKinematic = true});
+        Tick(2);
+        EXPECT_EQ(zone.lines, enters ? std::vector<std::string>{"enter Probe"} : std::vector<std::string>{});
+        zone.Owner().Destroy();
+        probe.Destroy();
+        Tick();
+    }
 }
 
 }  // namespace test

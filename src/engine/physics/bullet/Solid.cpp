@@ -4,6 +4,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/physics/bullet/Convert.h"
 #include "engine/scene/Log.h"
@@ -82,6 +83,43 @@ bool ConvexOverlap(const btConvexShape& a, const btTransform& placeA, const btCo
     return result.distance <= a.getMargin() + b.getMargin();
 }
 
+/// Settles most tests against a box at once: a shape that lies wholly within the box's core, or whose bounding
+/// sphere cannot reach the box, needs no search. Nothing for one that lies across a face.
+std::optional<bool> AgainstBox(const btConvexShape& shape, const btTransform& place, const btBoxShape& box,
+                               const btTransform& boxPlace) {
+    btVector3 center(0, 0, 0);
+    btScalar radius = 0;
+    switch (shape.getShapeType()) {
+        case SPHERE_SHAPE_PROXYTYPE: radius = static_cast<const btSphereShape&>(shape).getRadius(); break;
+        case CAPSULE_SHAPE_PROXYTYPE: {
+            const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+            radius = capsule.getRadius() + capsule.getHalfHeight();
+            break;
+        }
+        default: shape.getBoundingSphere(center, radius);
+    }
+    const btVector3 inBox = boxPlace.invXform(place * center).absolute();
+    const btVector3 core = box.getHalfExtentsWithoutMargin();
+    if (inBox.x() + radius <= core.x() && inBox.y() + radius <= core.y() && inBox.z() + radius <= core.z()) {
+        return true;
+    }
+    btVector3 outside = inBox - box.getHalfExtentsWithMargin();
+    outside.setMax(btVector3(0, 0, 0));
+    if (outside.length2() > radius * radius) return false;
+    return std::nullopt;
+}
+
+bool ConvexPairOverlap(const btConvexShape& a, const btTransform& placeA, const btConvexShape& b,
+                       const btTransform& placeB) {
+    std::optional<bool> quick;
+    if (b.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        quick = AgainstBox(a, placeA, static_cast<const btBoxShape&>(b), placeB);
+    } else if (a.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        quick = AgainstBox(b, placeB, static_cast<const btBoxShape&>(a), placeA);
+    }
+    return quick ? *quick : ConvexOverlap(a, placeA, b, placeB);
+}
+
 }  // namespace
 
 Solid::Solid(const Collider::Geometry& geometry, Vec3 scale) {
@@ -92,7 +130,7 @@ bool Overlap(const btCollisionShape& a, const btTransform& placeA, const btColli
              const btTransform& placeB) {
     if (!a.isConvex()) return b.isConvex() && Overlap(b, placeB, a, placeA);
     const auto& convex = static_cast<const btConvexShape&>(a);
-    if (b.isConvex()) return ConvexOverlap(convex, placeA, static_cast<const btConvexShape&>(b), placeB);
+    if (b.isConvex()) return ConvexPairOverlap(convex, placeA, static_cast<const btConvexShape&>(b), placeB);
 
     const btTransform inMesh = placeB.inverseTimes(placeA);
     btVector3 min, max;
