@@ -92,7 +92,9 @@ void Body::ReadPose() {
         if (shape->IsSolid()) _simulation->WakeAround(*shape);
         shape->FollowBody(false);
     }
-    if (_isInWorld) _simulation->world.updateSingleAabb(&native);
+    // Bullet's own bounds are only read by its step, so a body moved several times between two steps is looked up
+    // in its tree once.
+    _boundsAreStale = true;
 }
 
 void Body::PlaceNative(const Pose& pose) {

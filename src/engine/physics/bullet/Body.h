@@ -73,6 +73,7 @@ private:
     Move _pendingMove = Move::None;  ///< written by the game and not read yet
     bool _isDisplaced = false;       ///< dragged along when a body above it was shown
     bool _isInWorld = false;
+    bool _boundsAreStale = false;  ///< in Bullet's world, until the next step
 };
 
 }  // namespace engine::bullet

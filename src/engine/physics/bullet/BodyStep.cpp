@@ -1,5 +1,7 @@
 #include <LinearMath/btTransformUtil.h>
 
+#include <utility>
+
 #include "engine/physics/bullet/Body.h"
 #include "engine/physics/bullet/Convert.h"
 #include "engine/physics/bullet/Simulation.h"
@@ -7,6 +9,7 @@
 namespace engine::bullet {
 
 void Body::PrepareStep(float seconds) {
+    if (std::exchange(_boundsAreStale, false) && _isInWorld) _simulation->world.updateSingleAabb(&native);
     if (IsKinematic()) return PrepareKinematic(seconds);
     if (!native.isActive()) return;
     if (Options().useGravity) native.applyCentralForce(ToBullet(Physics::Gravity * Options().mass));
