@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/CoarseMeshes.h"
+
 namespace engine {
 namespace {
 
@@ -21,6 +23,7 @@ RenderQueue::RenderQueue(std::span<Visual* const> visuals, const View& view, con
     _fogRamp = lighting.FogRamp(view);
     if (lighting.shadowRange > 0 && lighting.sunLight != Vec3(0)) {
         shadowMatrix = lighting.ShadowMatrix(view, quality.shadowMapSize);
+        _shadowTexel = 2 * lighting.shadowRange / static_cast<float>(quality.shadowMapSize);
         _shadowFrustum.emplace(*shadowMatrix);
     }
 
@@ -43,23 +46,34 @@ Bounds RenderQueue::Extent() const {
     return extent;
 }
 
-bool RenderQueue::IsTooSmall(const Bounds& bounds) const {
-    // A thing narrower than two pixels of a 720-line picture leaves no mark that fog and the upscaler would not smooth
-    // away, yet its corners cost as much as a near one's.
-    constexpr float SmallestHalfShare = 1.f / 360;
+bool RenderQueue::LooksSmallerThan(const Bounds& bounds, float pixels) const {
+    constexpr float HalfHeight = 360;  // pixels
     const float radius = glm::length(bounds.Size()) / 2;
-    return radius < Distance(bounds, view.pose.position) * view.HalfExtent().y * SmallestHalfShare;
+    return radius * HalfHeight < pixels * Distance(bounds, view.pose.position) * view.HalfExtent().y;
+}
+
+const MeshPtr& RenderQueue::ShownMesh(const Model& model) {
+    if (!LooksSmallerThan(model.bounds, quality.coarseBelow)) return model.mesh;
+    return CoarseMeshes::For(model.mesh, _coarseningBudget);
+}
+
+const MeshPtr& RenderQueue::ShadowMesh(const Model& model) {
+    if (glm::length(model.bounds.Size()) / 2 >= quality.coarseBelow * _shadowTexel) return model.mesh;
+    return CoarseMeshes::For(model.mesh, _coarseningBudget);
 }
 
 void RenderQueue::Add(const Model& model) {
-    if (IsTooSmall(model.bounds)) return;
+    // A thing narrower than two pixels of a 720-line picture leaves no mark that fog and the upscaler would not smooth
+    // away, yet its corners cost as much as a near one's.
+    if (LooksSmallerThan(model.bounds, 1)) return;
     const bool seen = Sees(model.bounds);
     const bool inShadowMap = InShadowMap(model.bounds);
     if (!seen && !inShadowMap) return;
+    const MeshPtr& shown = seen ? ShownMesh(model) : model.mesh;
+    const MeshPtr& shadow = inShadowMap && model.castsShadow ? ShadowMesh(model) : model.mesh;
 
     const Vec3 eye = view.pose.position;
     for (size_t slot = 0; slot < model.mesh->slots.size(); ++slot) {
-        if (model.mesh->slots[slot].empty()) continue;
         const Material& material =
             slot < model.materials.size() && model.materials[slot] ? *model.materials[slot] : Plain;
         // A wide sheet such as water must not count as nearer than what floats on it, so the blended go by their
@@ -67,9 +81,11 @@ void RenderQueue::Add(const Model& model) {
         const bool isBlended = IsBlended(material);
         const float distance = isBlended ? glm::distance(model.bounds.Center(), eye) : Distance(model.bounds, eye);
         const Surface surface{
-            &model.mesh, slot, &material, &model.matrix, model.bounds, inShadowMap && model.receivesShadow, distance};
-        if (seen) (isBlended ? blended : opaque).push_back(surface);
-        if (inShadowMap && model.castsShadow && !isBlended) casters.push_back(surface);
+            &shown, slot, &material, &model.matrix, model.bounds, inShadowMap && model.receivesShadow, distance};
+        if (seen && !shown->slots[slot].empty()) (isBlended ? blended : opaque).push_back(surface);
+        if (inShadowMap && model.castsShadow && !isBlended && !shadow->slots[slot].empty()) {
+            casters.push_back({&shadow, slot, &material, &model.matrix, model.bounds, false, distance});
+        }
     }
 }
 

@@ -81,14 +81,19 @@ public:
     std::vector<SpriteVertex> spriteVertices;
 
 private:
-    /// Whether it is too far off to cover a pixel or two.
-    bool IsTooSmall(const Bounds& bounds) const;
+    /// Whether its radius covers fewer pixels than this, on a picture 720 lines high.
+    bool LooksSmallerThan(const Bounds& bounds, float pixels) const;
+    const MeshPtr& ShownMesh(const Model& model);
+    const MeshPtr& ShadowMesh(const Model& model);
     bool InShadowMap(const Bounds& bounds) const { return _shadowFrustum && _shadowFrustum->Touches(bounds); }
     Vec4 SpriteColor(Vec3 position, Color color) const;
 
     Frustum _frustum;
     std::optional<Frustum> _shadowFrustum;
     Vec2 _fogRamp{0};
+    float _shadowTexel = 0;  ///< metres
+    /// Of meshes that may still be given coarse stand-ins in this picture.
+    size_t _coarseningBudget = 20000;
     Vec3 _spriteLight{1};
     float _spriteGlow = 0;
 };

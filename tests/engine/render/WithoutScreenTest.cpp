@@ -1,3 +1,4 @@
+#include "engine/geometry/MeshBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -9,6 +10,10 @@ namespace engine {
 namespace {
 
 using WithoutScreenTest = test::WorldTest;
+
+size_t TrianglesOf(const Mesh& mesh) {
+    return mesh.slots.at(0).size() / 3;
+}
 
 TEST_F(WithoutScreenTest, TheUpscalerModeDecidesTheSceneSize) {
     using enum UpscalerMode;
@@ -85,6 +90,37 @@ TEST_F(WithoutScreenTest, AFarMeshStandsInFarOffAndWhatIsTooSmallToSeeIsLeftOut)
     // Through this lens, a metre square is two pixels of 720 lines about 440 m off.
     EXPECT_EQ(drawn(400), far.get());
     EXPECT_EQ(drawn(480), nullptr);
+}
+
+TEST_F(WithoutScreenTest, AMeshSeenSmallIsDrawnAndCastsItsShadowFromACoarseStandIn) {
+    MeshBuilder builder;
+    builder.Ellipsoid({.size = Vec3(2), .sides = 40});
+    const MeshPtr ball = builder.Build();
+    auto& renderer = AddMesh(Object::Create("Ball"), ball);
+    Quality quality = Qualities[0];
+    const View view{.fieldOfView = 60};
+    Lighting sunny{.sunDirection = Normalized(Vec3(0.3f, -1, 0.5f)), .sunLight = Vec3(1)};
+    const auto queued = [&](float metres, float shadowRange) {
+        renderer.Owner().SetPosition({0, 0, metres});
+        sunny.shadowRange = shadowRange;
+        RenderQueue queue({}, view, quality, sunny);
+        renderer.Submit(queue);
+        return std::pair{queue.opaque.at(0).mesh->get(), queue.casters.at(0).mesh->get()};
+    };
+    // The ball's bounds reach 1.7 m from its middle. Through this lens they cover 24 pixels of 720 lines 45 m off.
+    // The lowest quality's shadow map reaches 60% of the sun's range, so that 1.7 m are 12 of its 512 texels.
+    const auto [nearShown, nearShadow] = queued(10, 60);
+    EXPECT_EQ(nearShown, ball.get());
+    EXPECT_NE(nearShadow, ball.get());
+    EXPECT_LT(TrianglesOf(*nearShadow), TrianglesOf(*ball) / 3);
+    const auto [farShown, farShadow] = queued(60, 60);
+    EXPECT_EQ(farShown, nearShadow) << "a stand-in is made once";
+    EXPECT_EQ(farShadow, nearShadow);
+    // A sharper shadow map shows the ball whole.
+    EXPECT_EQ(queued(10, 10).second, ball.get());
+    // Without a threshold, even distant detail is kept.
+    quality.coarseBelow = 0;
+    EXPECT_EQ(queued(60, 60).first, ball.get());
 }
 
 TEST_F(WithoutScreenTest, APhotographBuildsNothing) {
