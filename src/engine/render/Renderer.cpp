@@ -2,6 +2,10 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RenderQueue.h"
@@ -27,20 +31,26 @@ DrawList Gather(Paint&& paint) {
     return list;
 }
 
-/// Each pixel is the mean of `factor` by `factor`.
+/// Each pixel is the mean of `factor` by `factor`. Summed a row of the large picture at a time, which reads it in
+/// order.
 Texture Shrunk(const Texture& large, int factor) {
     Texture small{large.width / factor, large.height / factor};
-    small.pixels.reserve(4 * small.width * small.height);
+    const size_t smallRow = size_t{4} * small.width;
+    small.pixels.resize(smallRow * small.height);
+    std::vector<int> sums(smallRow);
     for (int y = 0; y < small.height; ++y) {
-        for (int x = 0; x < small.width; ++x) {
-            glm::ivec4 sum(0);
-            for (int i = 0; i < factor * factor; ++i) {
-                const auto* pixel =
-                    &large.pixels[4 * ((y * factor + i / factor) * large.width + x * factor + i % factor)];
-                sum += glm::ivec4(pixel[0], pixel[1], pixel[2], pixel[3]);
+        std::ranges::fill(sums, 0);
+        for (int row = y * factor; row < (y + 1) * factor; ++row) {
+            const std::uint8_t* pixel = &large.pixels[size_t{4} * row * large.width];
+            for (size_t sum = 0; sum < smallRow; sum += 4) {
+                for (int i = 0; i < factor; ++i, pixel += 4) {
+                    for (int channel = 0; channel < 4; ++channel) sums[sum + channel] += pixel[channel];
+                }
             }
-            for (int channel = 0; channel < 4; ++channel) small.pixels.push_back(sum[channel] / (factor * factor));
         }
+        const int share = factor * factor;
+        std::uint8_t* out = &small.pixels[smallRow * y];
+        for (size_t i = 0; i < smallRow; ++i) out[i] = static_cast<std::uint8_t>(sums[i] / share);
     }
     return small;
 }

@@ -46,6 +46,7 @@ public:
     /// By "wheel_" + category + "_" + ground + "_friction" or "_bounciness".
     float GetPhysicMaterialWheel(const std::string& key) const;
     const std::string& GetTutorialIllustrationAndStory(const std::string& id) const;
+    bool HasTutorialIllustration(const std::string& id) const { return _tutorialIllustrationAndStory.contains(id); }
     bool HasLeaderBoard(const std::string& missionId) const;
     const std::string& GetLeaderBoardFromMissionId(const std::string& missionId) const;
     engine::Color GetButtonBikeColorByCategory(const std::string& category) const;

@@ -1,8 +1,11 @@
 #include "game/run/RunZones.h"
 
 #include "engine/anim/Tween.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Resources.h"
 #include "engine/ui/TargetIndicator.h"
 #include "game/bike/Motorcycle_Controller.h"
+#include "game/catalogue/GameDatas.h"
 #include "game/core/GameSession.h"
 #include "game/run/SingletonRace.h"
 #include "game/run/UiManager.h"
@@ -43,6 +46,19 @@ void DepthJump::OnTriggerEnter(Collider& other) {
     }
 }
 
+void TutorialSlowdown::Start() {
+    // A lesson's picture is photographed from models, which would stop the ride for a frame or two when the popup
+    // opens; the mission's loading hides it.
+    const bool hasOwn = GameDatas::Instance().HasTutorialIllustration(_tutorialRaceTuto);
+    if (_specialImage == SpecialImage::none && !hasOwn) return;
+    const std::string sprite = TutorialIllustration(_tutorialRaceTuto, SpecialImageName());
+    if (Resources<const Texture>::Has(sprite)) Resources<const Texture>::Load(sprite);
+}
+
+std::string TutorialSlowdown::SpecialImageName() const {
+    return _specialImage == SpecialImage::none ? "none" : "SpyGirlAssistant";
+}
+
 void TutorialSlowdown::OnBikeEnter(Collider&) {
     if (Motorcycle_Controller::crashed || (_repeatEvery == Repeat::oneTime && _triggeredTimes > 0)) return;
     ShowTutorialPopup();
@@ -50,7 +66,7 @@ void TutorialSlowdown::OnBikeEnter(Collider&) {
 
 void TutorialSlowdown::ShowTutorialPopup() {
     UiManager& display = *Race()._uiManager;
-    display.RecordTutorialid(_tutorialRaceTuto, _specialImage == SpecialImage::none ? "none" : "SpyGirlAssistant");
+    display.RecordTutorialid(_tutorialRaceTuto, SpecialImageName());
     display.ShowTutorialPopup(true);
     _targetIndicator->SetEnabled(false);
     ++_triggeredTimes;

@@ -59,7 +59,9 @@ public:
     void ShowTutorialPopup();
 
 private:
+    void Start() override;
     void OnBikeEnter(engine::Collider&) override;
+    std::string SpecialImageName() const;
 
     int _triggeredTimes = 0;  ///< for as long as the scene lives
 };

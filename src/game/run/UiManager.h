@@ -28,6 +28,9 @@ class TimerRace;
 class UiManagerOnCanvas;
 class ZorvReplay_manager;
 
+/// The picture of a lesson's popup. `specialImage` is "none" for the lesson's own.
+std::string TutorialIllustration(const std::string& tutorialId, const std::string& specialImage);
+
 /// A mission's display, and the owner of its run: waiting, counting down, riding, crashed or won.
 class UiManager : public engine::Component {
 public:

@@ -78,12 +78,16 @@ void UiManager::ShowTutorialPopup(bool show) {
     _popupTutorial->SetActive(show);
 }
 
+std::string TutorialIllustration(const std::string& tutorialId, const std::string& specialImage) {
+    const std::string& name =
+        specialImage == "none" ? GameDatas::Instance().GetTutorialIllustrationAndStory(tutorialId) : specialImage;
+    return "Ui/Images/tutorial-illustration/" + name;
+}
+
 void UiManager::FillTutorialPopup() {
     _popupTutorialTf->_text = Tr(_tutorialId);
-    const std::string& name =
-        _specialImage == "none" ? GameDatas::Instance().GetTutorialIllustrationAndStory(_tutorialId) : _specialImage;
     Image& illustration = *_illustrationTutorialHolder;
-    illustration._sprite = "Ui/Images/tutorial-illustration/" + name;
+    illustration._sprite = TutorialIllustration(_tutorialId, _specialImage);
     illustration.SetEnabled(HasSprite(illustration._sprite));
 }
 

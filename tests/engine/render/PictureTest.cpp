@@ -258,5 +258,23 @@ TEST_F(PictureTest, AModelIsPhotographedAloneAndFillsItsFrame) {
     EXPECT_EQ(Entity::LiveCount(), entities);
 }
 
+TEST_F(PictureTest, APhotographIsDrawnLargerAndShrunkSoThatItsSlantedEdgesAreSmooth) {
+    const auto build = [](Object& model) {
+        AddMesh(model.CreateChild("Diamond").SetLocalEulerAngles({0, 0, 45}), Square(), {Unlit(Red)});
+    };
+    const TexturePtr picture = PhotographModel(build, {.size = {120, 120}, .yaw = 0, .pitch = 0});
+    int partlyCovered = 0;
+    for (int y = 0; y < picture->height; ++y) {
+        for (int x = 0; x < picture->width; ++x) {
+            const Vec4 pixel = PixelOf(*picture, x, y);
+            // Each channel is a mean of the same samples, so red, premultiplied, stays equal to the coverage.
+            EXPECT_NEAR(pixel.r, pixel.a, 1.5f / 255) << x << ", " << y;
+            if (pixel.a > 0.05f && pixel.a < 0.95f) ++partlyCovered;
+        }
+    }
+    // Four edges, each crossing some ninety rows of the picture.
+    EXPECT_GT(partlyCovered, 4 * 60);
+}
+
 }  // namespace
 }  // namespace engine
