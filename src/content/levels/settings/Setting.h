@@ -81,12 +81,16 @@ struct Terrain {
 
 /// What a lane with the support "block" is the top of.
 struct Blocks {
-    enum Kind { Masonry, Containers, Building };
+    /// A building is of concrete and glass; mud brick is a row of village houses.
+    enum Kind { Masonry, Containers, Building, MudBrick };
 
     static constexpr float RoofDepth = 9;  ///< metres that a building reaches behind the lane
 
     Kind kind = Masonry;
     std::optional<engine::Color> color;  ///< if not the palette's concrete, or for a building its wall
+
+    /// Whether the lane runs along the front of a flat roof.
+    bool HasRoof() const { return kind == Building || kind == MudBrick; }
 };
 
 /// Walls and a ceiling round lane and camera, with a front at each end that opens to the sky.

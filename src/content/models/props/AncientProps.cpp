@@ -255,6 +255,24 @@ void RugLine(PropDraft& p) {
     }
 }
 
+/// A reed mat on poles that shades part of a roof, over a mud bench or a clay oven.
+void ReedShade(PropDraft& p) {
+    constexpr Color Reed = Rgb(0xc8a862);
+    const Vec2 half{p.Vary(1.4f, 1.8f), 1.2f};
+    const float height = 2.3f;
+    for (const float z : {-half.y, half.y}) p.Rod({-half.x, 0, z}, {-half.x, height, z}, 0.07f, Bark).MirrorX();
+    p.Block({0, height, 0}, {2 * half.x + 0.4f, 0.1f, 2 * half.y + 0.5f}, Reed).Mottle(0.12f);
+    p.Rod({-half.x - 0.2f, height + 0.12f, -half.y}, {half.x + 0.2f, height + 0.12f, -half.y}, 0.05f, Bark)
+        .Repeat(3, {0, 0, half.y});
+    if (p.variant % 2 == 0) {
+        p.Block({0, 0, 0.6f}, {2 * half.x - 0.4f, 0.45f, 0.7f}, Mud(p).Shaded(0.95f));
+    } else {
+        p.Ellipsoid({.at = {0.4f, 0, 0.2f}, .size = {1.3f, 1.5f, 1.3f}, .material = Mud(p).Shaded(1.05f), .sides = 8})
+            .Remove([](Vec3 v, Vec3) { return v.y < -0.05f; });
+        p.Panel({0.4f, 0.35f, -0.62f}, {0.4f, 0.35f}, Soot);
+    }
+}
+
 /// Eight metres of the sanctum's wall, at z = 0: a pilaster, a carved frieze and a torch.
 void TempleBay(PropDraft& p) {
     const Color stone = Stone(p);
@@ -289,25 +307,16 @@ void Brazier(PropDraft& p) {
 }  // namespace
 
 std::vector<PropRecipe> AncientProps() {
-    return {{"dig scaffold", DigScaffold, 3},
-            {"spoil heap", SpoilHeap, 4},
-            {"amphorae", Amphorae, 4},
-            {"sieve", Sieve},
-            {"dig awning", Awning, 3},
-            {"temple column", TempleColumn, 4},
-            {"fallen drums", FallenDrums, 3},
-            {"obelisk", Obelisk, 2},
-            {"temple gate", TempleGate, 2},
-            {"sphinx", Sphinx},
-            {"temple wall", TempleWall, 4},
-            {"mud house", MudHouse, 6},
-            {"dome house", DomeHouse, 2},
-            {"minaret", Minaret, 2},
-            {"market stall", MarketStall, 4},
-            {"rug line", RugLine, 4},
-            {"temple bay", TempleBay, 2},
-            {"stone beam", StoneBeam},
-            {"brazier", Brazier}};
+    return {{"dig scaffold", DigScaffold, 3}, {"spoil heap", SpoilHeap, 4},
+            {"amphorae", Amphorae, 4},        {"sieve", Sieve},
+            {"dig awning", Awning, 3},        {"temple column", TempleColumn, 4},
+            {"fallen drums", FallenDrums, 3}, {"obelisk", Obelisk, 2},
+            {"temple gate", TempleGate, 2},   {"sphinx", Sphinx},
+            {"temple wall", TempleWall, 4},   {"mud house", MudHouse, 6},
+            {"dome house", DomeHouse, 2},     {"minaret", Minaret, 2},
+            {"market stall", MarketStall, 4}, {"rug line", RugLine, 4},
+            {"reed shade", ReedShade, 2},     {"temple bay", TempleBay, 2},
+            {"stone beam", StoneBeam},        {"brazier", Brazier}};
 }
 
 }  // namespace content

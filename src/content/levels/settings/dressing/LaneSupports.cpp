@@ -11,6 +11,7 @@ using namespace engine;
 namespace {
 
 constexpr float DetailRange = 150;  ///< metres from which windows, ribs and braces are seen
+constexpr float FineRange = 60;     ///< and from which beam ends, lintels and shutters are
 constexpr float Footing = 1.5f;     ///< metres by which walls and legs reach into the land
 
 /// An upright face, as seen from outside.
@@ -21,12 +22,18 @@ struct Wall {
     float bottom;
 
     float Length() const { return glm::distance(left, right); }
+    /// `metres` along it from the left, at height `y`, and `proud` of it.
+    Vec3 At(float metres, float y, float proud = 0) const {
+        const Vec3 way = glm::normalize(right - left);
+        return left + way * metres + glm::cross(AxisY, way) * proud + AxisY * y;
+    }
     /// A rectangle that stands `proud` of it.
     Quilt::Corners Patch(Vec2 along, Vec2 heights, float proud) const {
-        const Vec3 way = glm::normalize(right - left), out = glm::cross(AxisY, way) * proud;
-        const auto at = [&](float metres, float y) { return left + way * metres + out + AxisY * y; };
-        return {at(along.x, heights.x), at(along.x, heights.y), at(along.y, heights.y), at(along.y, heights.x)};
+        return {At(along.x, heights.x, proud), At(along.x, heights.y, proud), At(along.y, heights.y, proud),
+                At(along.y, heights.x, proud)};
     }
+    /// The lowest of its top over a length.
+    float TopOver(Vec2 along) const { return std::min({top(along.x), top(along.y), top((along.x + along.y) / 2)}); }
 };
 
 /// How a deck is built, which goes by its ground.
@@ -44,7 +51,8 @@ public:
         : _site(site),
           _palette(site.setting.palette),
           _body(site.scenery, site.Horizon(), true),
-          _detail(site.scenery, DetailRange) {}
+          _detail(site.scenery, DetailRange),
+          _fine(site.scenery, FineRange) {}
 
     void Build() {
         for (const Stretch& bed : _site.route.beds) {
@@ -56,6 +64,7 @@ public:
         for (const Stretch& aside : _site.route.track.Asides()) AddAside(aside);
         _body.Flush();
         _detail.Flush();
+        _fine.Flush();
     }
 
 private:
@@ -78,8 +87,9 @@ private:
 
     void AddBlock(const Stretch& bed) {
         const Blocks& blocks = _site.route.AreaOf(bed).blocks;
-        const bool isBuilding = blocks.kind == Blocks::Building;
+        const bool isBuilding = blocks.HasRoof();
         const Color color = blocks.color.value_or(isBuilding ? _palette.wall : _palette.concrete.Shaded(0.9f));
+        const Color roofing = blocks.kind == Blocks::MudBrick ? color.Shaded(0.84f) : _palette.concrete.Shaded(0.62f);
         const Stretch::Point &first = bed.points.front(), &last = bed.points.back();
         const float far = first.far + (isBuilding ? Blocks::RoofDepth : 0);
         float bottom = first.at.y;
@@ -90,8 +100,8 @@ private:
             const Vec2 a = bed.points[i].at, b = bed.points[i + 1].at;
             AddWallFace({a, first.near}, {b, first.near}, bottom, color);
             if (!isBuilding) continue;
-            const Surface felt{_palette.concrete.Shaded(0.62f + 0.05f * Speckle(a.x)), Quilt::Grainy};
-            _body.Face({{{a, first.far}, {a, far}, {b, far}, {b, first.far}}}, felt);
+            const Surface roof{roofing.Shaded(1 + 0.08f * Speckle(a.x)), Quilt::Grainy};
+            _body.Face({{{a, first.far}, {a, far}, {b, far}, {b, first.far}}}, roof);
             _body.Bar({a + Vec2(0, 0.2f), far}, {b + Vec2(0, 0.2f), far}, {0.35f, 0.8f}, color);
         }
         AddWallFace({first.at, far}, {first.at, first.near}, bottom, color);
@@ -111,15 +121,16 @@ private:
                    {foot, color, color, foot}, Quilt::Grainy);
     }
 
-    /// Fills a wall with a grid of stones, containers or windows, from the top down.
+    /// Fills a wall with a grid of stones, containers or windows, from the top down, or with house fronts.
     void Decorate(const Wall& wall, Blocks::Kind kind, Color color) {
+        if (kind == Blocks::MudBrick) return AddHouseFronts(wall, color);
         constexpr std::array<Vec2, 3> Cells{{{2.4f, 1.1f}, {6.1f, 2.6f}, {3, 3.1f}}};
         constexpr int MostTiers = 8;
         const int columns = std::max(1, static_cast<int>(std::lround(wall.Length() / Cells[kind].x)));
         const Vec2 cell{wall.Length() / columns, Cells[kind].y};
         for (int column = 0; column < columns; ++column) {
             const Vec2 along{cell.x * column, cell.x * (column + 1)};
-            float top = std::min({wall.top(along.x), wall.top(along.y), wall.top((along.x + along.y) / 2)}) - 0.3f;
+            float top = wall.TopOver(along) - 0.3f;
             for (int tier = 0; tier < MostTiers && top > wall.bottom + Footing / 2; ++tier, top -= cell.y) {
                 const Vec2 heights{top - cell.y, top};
                 const float chance = Speckle(wall.left.x + along.x, top);
@@ -149,6 +160,63 @@ private:
         const bool isLit = _palette.isLit && chance < 0.45f;
         _detail.Face(wall.Patch(across + Vec2(-0.12f, 0.12f), up + Vec2(-0.2f, 0.12f), 0.03f), _palette.concrete);
         _detail.Face(wall.Patch(across, up, 0.06f), isLit ? Surface(_palette.lamp).Glowing() : Surface(stock::Glass));
+    }
+
+    /// Houses side by side, each of its own width and shade, so that a long wall reads as a street of them.
+    void AddHouseFronts(const Wall& wall, Color color) {
+        constexpr float Narrowest = 5, Widest = 9;  // metres
+        const float length = wall.Length();
+        for (float start = 0; start < length - 0.5f;) {
+            const float chance = Speckle(wall.left.x + start, wall.left.z);
+            float end = start + Lerp(Narrowest, Widest, chance);
+            if (end > length - Narrowest / 2) end = length;  // no sliver of a house at the end
+            AddHouseFront(wall, {start, end}, color.Shaded(0.9f + 0.16f * chance), chance);
+            start = end;
+        }
+    }
+
+    /// A mud-brick front: beam ends under the roof, a few small windows with lintels, and a door on the street.
+    void AddHouseFront(const Wall& wall, Vec2 along, Color mud, float chance) {
+        constexpr float Storey = 3.2f, BeamSpacing = 0.9f;
+        const float top = wall.TopOver(along) - 0.3f, width = along.y - along.x;
+        _body.Face(wall.Patch(along + Vec2(0.12f, -0.12f), {wall.bottom, top}, 0.02f), {mud, Quilt::Grainy});
+        const Surface seam{mud.Shaded(0.82f), Quilt::Grainy};
+        _detail.Face(wall.Patch({along.x - 0.12f, along.x + 0.12f}, {wall.bottom, top + 0.3f}, 0.06f), seam);
+
+        const int beams = std::max(2, static_cast<int>(width / BeamSpacing));
+        for (int i = 0; i < beams; ++i) {
+            const float x = along.x + width * (i + 0.5f) / beams, y = top - 0.45f;
+            _fine.Bar(wall.At(x, y), wall.At(x, y, 0.42f), Vec2(0.2f), stock::Bark);
+            _fine.Face(wall.Patch({x - 0.1f, x + 0.1f}, {y - 0.1f, y + 0.1f}, 0.42f), stock::Bark);
+        }
+
+        const float street = wall.bottom + Footing;
+        int storey = 0;
+        for (float sill = top - 2.1f; sill > street + 2.6f; sill -= Storey, ++storey) {
+            const float seed = Speckle(wall.left.x + along.x, sill);
+            const int windows = 1 + static_cast<int>(seed * 2.99f * std::min(width / 6, 1.f));
+            for (int i = 0; i < windows; ++i) {
+                const float x = along.x + width * (i + 0.5f + 0.3f * (seed - 0.5f)) / windows;
+                AddSmallWindow(wall, x, sill, Speckle(x, sill) < 0.35f);
+            }
+        }
+        const float door = along.x + width * (0.25f + 0.5f * chance);
+        const Vec2 doorWidth{door - 0.55f, door + 0.55f};
+        _detail.Face(wall.Patch(doorWidth + Vec2(-0.15f, 0.15f), {street - 0.1f, street + 2.35f}, 0.04f),
+                     stock::Timber.Shaded(0.8f));
+        _detail.Face(wall.Patch(doorWidth, {street - 0.1f, street + 2.2f}, 0.06f),
+                     chance < 0.5f ? _palette.accent : stock::Timber);
+    }
+
+    void AddSmallWindow(const Wall& wall, float middle, float sill, bool hasShutters) {
+        const Vec2 across{middle - 0.35f, middle + 0.35f}, up{sill, sill + 0.9f};
+        const bool isLit = _palette.isLit && Speckle(middle) < 0.45f;
+        _detail.Face(wall.Patch(across, up, 0.03f), isLit ? Surface(_palette.lamp).Glowing() : Surface(stock::Soot));
+        _fine.Bar(wall.At(across.x - 0.15f, up.y + 0.1f, 0.08f), wall.At(across.y + 0.15f, up.y + 0.1f, 0.08f),
+                  {0.16f, 0.16f}, stock::Timber.Shaded(0.85f));
+        if (!hasShutters) return;
+        for (const Vec2 leaf : {Vec2(across.x - 0.36f, across.x - 0.02f), Vec2(across.y + 0.02f, across.y + 0.36f)})
+            _fine.Face(wall.Patch(leaf, up, 0.05f), _palette.accent.Shaded(0.9f));
     }
 
     /// The sides, underside and ends of a deck.
@@ -275,6 +343,7 @@ private:
     const Palette& _palette;
     Quilt _body;
     Quilt _detail;
+    Quilt _fine;
 };
 
 }  // namespace

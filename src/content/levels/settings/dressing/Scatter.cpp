@@ -76,7 +76,7 @@ public:
         if (landmark.isGrounded) {
             const float x = landmark.position.x;
             placing.position.y = std::max(LandUnder(placing).x, _site.land.WaterLevelAt(x).value_or(-1e9f));
-            const float roof = _route.AreaAt(x).blocks.kind == Blocks::Building ? Blocks::RoofDepth : 0;
+            const float roof = _route.AreaAt(x).blocks.HasRoof() ? Blocks::RoofDepth : 0;
             const Stretch& bed = _route.BedAt(x);
             const Stretch::Point lane = PointOf(bed, x);
             const float far = lane.far + (bed.style.support == Support::Block ? roof : 0);
@@ -142,7 +142,7 @@ private:
     }
 
     bool IsRoof(const Stretch& bed) const {
-        return !bed.isGap && bed.style.support == Support::Block && _route.AreaOf(bed).blocks.kind == Blocks::Building;
+        return !bed.isGap && bed.style.support == Support::Block && _route.AreaOf(bed).blocks.HasRoof();
     }
 
     /// Nothing, if there is no such support at that place.
