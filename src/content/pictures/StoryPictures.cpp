@@ -20,6 +20,9 @@ struct StoryShot {
     const char* picture;  ///< the id of a mission or of a chapter's story
     const char* mission;  ///< whose map gives the place
     Cast cast = Cast::Agent;
+    /// For a test mission, whose scene builds its own track: the setting and area that it rides through.
+    const char* setting = nullptr;
+    const char* area = "";
 };
 
 // A chapter's story is told where it happens: the city, the agency's range, the depot of its end, and so on.
@@ -47,6 +50,8 @@ constexpr StoryShot Shots[]{
     {"2_9", "2_9"},
     {"end_2", "2_9", Cast::Scientist},
     {"3_0", "3_0", Cast::Director},
+    {"editor", "editor", Cast::Agent, "proving"},
+    {"editorWater", "editorWater", Cast::Agent, "lagoon", "reef"},
 };
 
 constexpr float JumpPitch = 16;       ///< degrees: the agent is caught taking off
@@ -65,12 +70,13 @@ void Pose(Object& subject, Cast cast) {
 
 TexturePtr Photograph(const StoryShot& shot) {
     const auto pose = [cast = shot.cast](Object& subject) { Pose(subject, cast); };
+    const float distance = shot.cast == Cast::Agent ? 1 : CloseUp;
+    if (shot.setting) return SettingPicture(shot.setting, {.area = shot.area, .subject = pose, .distance = distance});
     const std::string file = "maps/" + KQ::GameDatas::Instance().GetMission(shot.mission).m_mapId + ".json";
     try {
         const MapNode map = MapNode::Parse(file, ReadAsset(file));
         const std::vector<MapNode> track = map.Nodes("track");
         const std::string area = track.empty() ? "" : track.front().Text("area", "");
-        const float distance = shot.cast == Cast::Agent ? 1 : CloseUp;
         return SettingPicture(map.Text("setting"), {.area = area, .subject = pose, .distance = distance});
     } catch (const std::exception& fault) {
         // A map in the making: the cast poses in the studio instead.

@@ -26,7 +26,9 @@ void MissionBriefPanel::SetupMissionText(const std::string& missionId) {
     if (mission && mission->m_bonus) story.title += " <#ffcc00>(" + Tr("bonus") + ")</color>";
     _popupMissionBriefTitleTf->_text = story.title;
     _missionNumberTf->_text = mission ? std::to_string(mission->m_position) : "+";
-    _illustration->_sprite = "Ui/Images/MissionIllustration/" + (mission ? mission->m_illustration1 : missionId);
+    // A test mission has no picture of the campaign's, and is shown by its own id.
+    const bool hasPicture = mission && !mission->m_illustration1.empty();
+    _illustration->_sprite = "Ui/Images/MissionIllustration/" + (hasPicture ? mission->m_illustration1 : missionId);
     _illustration->SetEnabled(HasSprite(_illustration->_sprite));
 
     _missionText = std::move(story.pages);

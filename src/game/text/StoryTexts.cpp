@@ -157,6 +157,12 @@ constexpr TextRow Rows[] = {
         "Secuestro científico|El avión de carga se pierde entre las nubes, y tu micrófono con él. Durante una hora solo se oyen los motores. Entonces alguien tose. Los robots no tosen.;«Soy Ines Varga. Si alguien me oye: anoche me sacó de mi casa. Su núcleo está dañado y me necesita para repararlo. Trabajaré lo más despacio que pueda. Volamos hacia el norte».;Korvane se quita los auriculares. «Hoy has destruido un ejército, Agente. Duerme un poco. Y luego búscate un buen abrigo».",
         "Sequestro científico|O avião de carga some nas nuvens, e seu microfone vai junto. Por uma hora, só se ouvem os motores. Então alguém tosse. Robôs não tossem.;“Aqui é Ines Varga. Se alguém me ouve: ela me tirou de casa ontem à noite. O núcleo está danificado e ela precisa de mim para consertá-lo. Vou trabalhar o mais devagar que puder. Estamos voando para o norte.”;Korvane tira os fones. “Você destruiu um exército hoje, Agente. Vá dormir. Depois, arranje um bom casaco.”",
     }},
+    {"storyStartMission_editorWater", {
+        "Test Basin|Open water off the reef: a swell, some chop, a wooden ramp and a checkpoint between. Bring something that floats.",
+        "Bassin d'essai|L'eau libre au large du récif : de la houle, du clapot, un tremplin de bois et un point de passage entre les deux. Venez avec ce qui flotte.",
+        "Canal de pruebas|Aguas abiertas frente al arrecife: mar de fondo, marejadilla, una rampa de madera y un punto de control entre ellos. Trae algo que flote.",
+        "Canal de testes|Água aberta além do recife: ondulação, marola, uma rampa de madeira e um ponto de controle entre elas. Traga algo que flutue.",
+    }},
     {"storyStartMission_3_0", {
         "To Be Continued|The signal faded somewhere over the pack ice, and the agency is searching for it day and night. Until Korvane calls, keep your hand in: there are stars to win, keys to find and records to break.",
         "À suivre|Le signal s'est éteint quelque part au-dessus de la banquise, et l'agence le cherche jour et nuit. En attendant l'appel de Korvane, gardez la main : il reste des étoiles à gagner, des clés à trouver et des records à battre.",

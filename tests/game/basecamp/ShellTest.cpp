@@ -1,9 +1,11 @@
 #include "content/levels/LevelBuilder.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "game/basecamp/Basecamp.h"
 #include "game/basecamp/BuyProduct.h"
 #include "game/core/CurrentBikeDatas.h"
+#include "game/run/MissionBriefPanel.h"
 #include "playtest/rider/MissionRun.h"
 #include "support/BasecampTest.h"
 
@@ -87,6 +89,21 @@ TEST_F(MissionMap, TellsAChapterAndInvitesToRateOnlyOnceAndShowsTheLastMissionsB
         EXPECT_TRUE(Player::Sees("The signal faded"));
         EXPECT_FALSE(Player::CanPress("Go"));
         Restart();
+    }
+}
+
+TEST_F(MissionMap, TellsAndShowsATestMissionLikeAnyOther) {
+    camper->Arrive();
+    camper->OpenMap();
+    for (const auto& [mission, title] : {std::pair{"editor", "Editor"}, {"editorWater", "Test Basin"}}) {
+        Hands().Tap(std::string("Map/") + mission);
+        Hands().Tap("Brief");
+        const Ref<KQ::MissionBriefPanel> brief = FindOfType<KQ::MissionBriefPanel>();
+        ASSERT_TRUE(brief) << mission;
+        EXPECT_EQ(brief->_popupMissionBriefTitleTf->_text, title);
+        EXPECT_FALSE(brief->_popupMissionBriefTf->_text.empty()) << mission;
+        EXPECT_TRUE(brief->_illustration->IsEnabled()) << mission << " has no picture";
+        Hands().Tap("CloseBrief");
     }
 }
 
