@@ -179,7 +179,8 @@ private:
     void AddHouseFront(const Wall& wall, Vec2 along, Color mud, float chance) {
         constexpr float Storey = 3.2f, BeamSpacing = 0.9f;
         const float top = wall.TopOver(along) - 0.3f, width = along.y - along.x;
-        _body.Face(wall.Patch(along + Vec2(0.12f, -0.12f), {wall.bottom, top}, 0.02f), {mud, Quilt::Grainy});
+        // Only a band under the roof takes the house's own shade: a whole front would shade the wall twice over.
+        _detail.Face(wall.Patch(along + Vec2(0.12f, -0.12f), {top - 0.9f, top}, 0.02f), {mud, Quilt::Grainy});
         const Surface seam{mud.Shaded(0.82f), Quilt::Grainy};
         _detail.Face(wall.Patch({along.x - 0.12f, along.x + 0.12f}, {wall.bottom, top + 0.3f}, 0.06f), seam);
 
