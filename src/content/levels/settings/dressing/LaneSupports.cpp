@@ -191,9 +191,10 @@ private:
             _fine.Face(wall.Patch({x - 0.1f, x + 0.1f}, {y - 0.1f, y + 0.1f}, 0.42f), stock::Bark);
         }
 
-        const float street = wall.bottom + Footing;
-        int storey = 0;
-        for (float sill = top - 2.1f; sill > street + 2.6f; sill -= Storey, ++storey) {
+        const float street = wall.bottom + Footing, highest = top - 2.1f;
+        const int storeys = std::max(0, static_cast<int>(std::ceil((highest - street - 2.6f) / Storey)));
+        for (int storey = 0; storey < storeys; ++storey) {
+            const float sill = highest - Storey * storey;
             const float seed = Speckle(wall.left.x + along.x, sill);
             const int windows = 1 + static_cast<int>(seed * 2.99f * std::min(width / 6, 1.f));
             for (int i = 0; i < windows; ++i) {
