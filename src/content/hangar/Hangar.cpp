@@ -113,7 +113,9 @@ KQ::BasecampCameraManager& AddCameras(Object& turntable, Object& bench, Object& 
     cameras._spotBike = AddSpot(turntable, "MapSpot", {2.4f, 1.7f, -4.6f}, {0, 1, 0});
     cameras._spotSkill = AddSpot(turntable, "SkillSpot", {-3, 1.8f, 5}, {-6, 2, 10.4f});
     cameras._spotEquipment = AddSpot(bench, "BenchSpot", {0, 0.72f, -1.9f}, {0, WeaponHeight - 0.04f, 0});
-    cameras._spotCloth = AddSpot(riderStand, "RiderSpot", {0, 1.25f, -3.1f}, {0, 0.92f, 0});
+    // Near enough that the wardrobe fills the picture, less so on a narrow screen, where the rider would.
+    const float clothBack = glm::mix(1.15f, 1.f, InverseLerp(960, 1200, Canvas::Size().x));
+    cameras._spotCloth = AddSpot(riderStand, "RiderSpot", Vec3(0, 1.2f, -2.75f * clothBack), {0, 0.9f, 0});
     return cameras;
 }
 
