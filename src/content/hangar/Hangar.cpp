@@ -83,10 +83,15 @@ Object& AddSpot(Object& station, std::string name, Vec3 eye, Vec3 target) {
     return spot;
 }
 
+/// How much further back a camera stands on a 4:3 screen than on a wide one, reaching `most` at 4:3.
+float BackOnNarrowScreens(float most) {
+    return glm::mix(most, 1.f, InverseLerp(960, 1200, Canvas::Size().x));
+}
+
 KQ::BasecampCameraManager& AddCameras(Object& turntable, Object& bench, Object& riderStand) {
     constexpr Vec3 BikeMiddle{0, 0.58f, 0};
     // On a narrow screen it stands further back, so that the bike fits between the side panels.
-    const float back = glm::mix(1.3f, 1.f, InverseLerp(960, 1200, Canvas::Size().x));
+    const float back = BackOnNarrowScreens(1.3f);
     Object& eye = AddSpot(turntable, "Camera", BikeMiddle + Vec3(1.1f, 0.72f, -2.65f) * back, BikeMiddle);
     Camera& camera = eye.Add<Camera>();
     camera._fieldOfView = KQ::BasecampWeaponsManager::NormalField;
@@ -114,8 +119,8 @@ KQ::BasecampCameraManager& AddCameras(Object& turntable, Object& bench, Object& 
     cameras._spotSkill = AddSpot(turntable, "SkillSpot", {-3, 1.8f, 5}, {-6, 2, 10.4f});
     cameras._spotEquipment = AddSpot(bench, "BenchSpot", {0, 0.72f, -1.9f}, {0, WeaponHeight - 0.04f, 0});
     // Near enough that the wardrobe fills the picture, less so on a narrow screen, where the rider would.
-    const float clothBack = glm::mix(1.15f, 1.f, InverseLerp(960, 1200, Canvas::Size().x));
-    cameras._spotCloth = AddSpot(riderStand, "RiderSpot", Vec3(0, 1.2f, -2.75f * clothBack), {0, 0.9f, 0});
+    cameras._spotCloth =
+        AddSpot(riderStand, "RiderSpot", Vec3(0, 1.2f, -2.75f * BackOnNarrowScreens(1.15f)), {0, 0.9f, 0});
     return cameras;
 }
 

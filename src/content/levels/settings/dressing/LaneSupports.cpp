@@ -87,11 +87,11 @@ private:
 
     void AddBlock(const Stretch& bed) {
         const Blocks& blocks = _site.route.AreaOf(bed).blocks;
-        const bool isBuilding = blocks.HasRoof();
-        const Color color = blocks.color.value_or(isBuilding ? _palette.wall : _palette.concrete.Shaded(0.9f));
+        const bool hasRoof = blocks.HasRoof();
+        const Color color = blocks.color.value_or(hasRoof ? _palette.wall : _palette.concrete.Shaded(0.9f));
         const Color roofing = blocks.kind == Blocks::MudBrick ? color.Shaded(0.84f) : _palette.concrete.Shaded(0.62f);
         const Stretch::Point &first = bed.points.front(), &last = bed.points.back();
-        const float far = first.far + (isBuilding ? Blocks::RoofDepth : 0);
+        const float far = first.far + (hasRoof ? Blocks::RoofDepth : 0);
         float bottom = first.at.y;
         for (const Stretch::Point& point : bed.points)
             bottom = std::min(bottom, _site.land.FootAt(bed, point.at.x) - Footing);
@@ -99,7 +99,7 @@ private:
         for (size_t i = 0; i + 1 < bed.points.size(); ++i) {
             const Vec2 a = bed.points[i].at, b = bed.points[i + 1].at;
             AddWallFace({a, first.near}, {b, first.near}, bottom, color);
-            if (!isBuilding) continue;
+            if (!hasRoof) continue;
             const Surface roof{roofing.Shaded(1 + 0.08f * Speckle(a.x)), Quilt::Grainy};
             _body.Face({{{a, first.far}, {a, far}, {b, far}, {b, first.far}}}, roof);
             _body.Bar({a + Vec2(0, 0.2f), far}, {b + Vec2(0, 0.2f), far}, {0.35f, 0.8f}, color);
