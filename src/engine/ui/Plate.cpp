@@ -2,7 +2,11 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
+#include <optional>
 
+#include "engine/scene/World.h"
+#include "engine/ui/Atlas.h"
 #include "engine/ui/Brush.h"
 
 namespace engine {
@@ -48,36 +52,139 @@ auto Cleared(MakeCorner corner) {
     return [corner](Vec2 point) { return Brush::Corner{point, corner(point).color.WithAlpha(0)}; };
 }
 
-}  // namespace
+/// The radius of every corner, if the plate is round and they are all alike.
+std::optional<float> EvenRounding(const Plate& plate, const Box& box) {
+    if (!plate._round) return std::nullopt;
+    const Vec2 half = box.Size() / 2.f;
+    const auto radius = [&](int corner) { return std::min({plate._corners[corner], half.x, half.y}); };
+    for (int corner = 1; corner < 4; ++corner) {
+        if (radius(corner) != radius(0)) return std::nullopt;
+    }
+    return radius(0);
+}
 
-void Plate::Paint(Brush& brush, const Frame& frame) {
-    const Box box = brush.Snap(frame, frame.box);
-    if (box.IsEmpty() || _color.a <= 0 || frame.Magnification() <= 0) return;
-    const float pixel = 1 / (brush.PixelsPerUnit() * frame.Magnification());
-    const Outline outside = Trace(*this, box, -pixel / 2);
-    const Outline edge = Trace(*this, box, pixel / 2);
+/// A corner of a round plate as a picture: a quarter of a disc `radius` texels across, or of a ring `line` texels
+/// wide inside its edge. A clear texel lies round it, and it runs half a texel past its centre lines, where the
+/// straight edges and the middle of the plate are sampled.
+struct QuarterMask {
+    static constexpr int Margin = 1;
+    static constexpr float Steps = 8;  ///< a texel: radii and widths are rounded to these
 
-    if (_from.a > 0 || _to.a > 0) {
-        const Color from = frame.Shade(_from * _color);
-        const Color to = frame.Shade(_to * _color);
-        const auto fill = [&](Vec2 point) {
-            const Vec2 share = (point - box.min) / box.Size();
-            return Brush::Corner{point, Lerp(from, to, _sideways ? share.x : 1 - share.y)};
-        };
+    Region region;
+    float centre;  ///< texels from the outer edges to the centre lines
+    float side;    ///< texels
+
+    QuarterMask(float radius, float line) {
+        radius = std::max(std::round(radius * Steps), 1.f) / Steps;
+        line = std::round(line * Steps) / Steps;
+        centre = Margin + radius;
+        side = std::ceil(centre + 0.5f);
+        static const char Source = 0;
+        const Atlas::Key key{&Source, static_cast<std::uint32_t>(line * Steps),
+                             static_cast<std::uint32_t>(radius * Steps)};
+        Atlas& atlas = GetSystem<Atlas>();
+        const Region* known = atlas.Find(key);
+        region = known ? *known : atlas.Add(key, Rasterise(radius, line));
+    }
+
+    /// Texture coordinates of a point so many texels from the outer edges.
+    Vec2 Uv(Vec2 texels) const { return glm::mix(region.topLeft, region.bottomRight, texels / side); }
+
+private:
+    Texture Rasterise(float radius, float line) const {
+        const int texels = static_cast<int>(side);
+        Texture picture{texels, texels, std::vector<std::uint8_t>(size_t{4} * texels * texels)};
+        for (int y = 0; y < texels; ++y) {
+            for (int x = 0; x < texels; ++x) {
+                // One texel of smoothing across each edge, as a plate's triangles have.
+                const float inside = radius - glm::length(Vec2(x, y) + 0.5f - centre) + 0.5f;
+                float cover = Clamp01(inside);
+                if (line > 0) cover -= Clamp01(inside - line);
+                std::fill_n(picture.pixels.begin() + 4 * (y * texels + x), 4,
+                            static_cast<std::uint8_t>(std::lround(cover * 255)));
+            }
+        }
+        return picture;
+    }
+};
+
+/// A round plate drawn from a corner picture, three by three pieces a layer however large it is: a disc's edge is
+/// many thin triangles, each of which costs a software rasteriser as much as a large one.
+void PaintSliced(Brush& brush, const Frame& frame, const Box& box, float radius, const QuarterMask& mask,
+                 const std::function<Color(Vec2)>& color) {
+    const float unitsPerTexel = radius / (mask.centre - QuarterMask::Margin);
+    const float margin = QuarterMask::Margin * unitsPerTexel;
+    const std::array<Vec2, 4> at{box.min - margin, box.min + radius, box.max - radius, box.max + margin};
+    const std::array<float, 4> texels{0, mask.centre, mask.centre, 0};
+    const auto corner = [&](int x, int y) {
+        const Vec2 point(at[x].x, at[y].y);
+        return Brush::Corner{point, color(point), mask.Uv({texels[x], texels[y]})};
+    };
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            if (at[x + 1].x <= at[x].x || at[y + 1].y <= at[y].y) continue;
+            brush.Polygon(frame, mask.region.texture,
+                          {corner(x, y), corner(x + 1, y), corner(x + 1, y + 1), corner(x, y + 1)});
+        }
+    }
+}
+
+/// What a plate shows, in the colours that come out on the canvas.
+struct Layers {
+    std::function<Color(Vec2)> fill;  ///< none without a gradient
+    std::optional<Color> line;
+    float lineWidth;  ///< units, at least a pixel
+    float pixel;      ///< units
+};
+
+void PaintTraced(Brush& brush, const Frame& frame, const Plate& plate, const Box& box, const Layers& layers) {
+    const Outline outside = Trace(plate, box, -layers.pixel / 2);
+    const Outline edge = Trace(plate, box, layers.pixel / 2);
+    if (layers.fill) {
+        const auto fill = [&](Vec2 point) { return Brush::Corner{point, layers.fill(point)}; };
         for (size_t i = 2; i < edge.size(); ++i) {
             brush.Polygon(frame, nullptr, {fill(edge[0]), fill(edge[i - 1]), fill(edge[i])});
         }
         PaintBand(brush, frame, outside, Cleared(fill), edge, fill);
     }
-
-    if (_lineColor.a > 0) {
-        const Color color = frame.Shade(_lineColor.WithAlpha(_lineColor.a * _color.a));
-        const auto line = [color](Vec2 point) { return Brush::Corner{point, color}; };
-        const float width = std::max(_lineWidth, pixel);
-        const Outline inner = Trace(*this, box, width - pixel / 2);
+    if (layers.line) {
+        const auto line = [color = *layers.line](Vec2 point) { return Brush::Corner{point, color}; };
+        const Outline inner = Trace(plate, box, layers.lineWidth - layers.pixel / 2);
         PaintBand(brush, frame, outside, Cleared(line), edge, line);
         PaintBand(brush, frame, edge, line, inner, line);
-        PaintBand(brush, frame, inner, line, Trace(*this, box, width + pixel / 2), Cleared(line));
+        PaintBand(brush, frame, inner, line, Trace(plate, box, layers.lineWidth + layers.pixel / 2), Cleared(line));
+    }
+}
+
+void PaintRound(Brush& brush, const Frame& frame, const Box& box, float radius, const Layers& layers) {
+    const float texelsPerUnit = brush.Resolution(frame);
+    if (layers.fill) PaintSliced(brush, frame, box, radius, QuarterMask(radius * texelsPerUnit, 0), layers.fill);
+    if (layers.line) {
+        const QuarterMask mask(radius * texelsPerUnit, layers.lineWidth * texelsPerUnit);
+        PaintSliced(brush, frame, box, radius, mask, [color = *layers.line](Vec2) { return color; });
+    }
+}
+
+}  // namespace
+
+void Plate::Paint(Brush& brush, const Frame& frame) {
+    const Box box = brush.Snap(frame, frame.box);
+    if (box.IsEmpty() || _color.a <= 0 || frame.Magnification() <= 0) return;
+    Layers layers{.pixel = 1 / (brush.PixelsPerUnit() * frame.Magnification())};
+    if (_from.a > 0 || _to.a > 0) {
+        layers.fill = [&box, from = frame.Shade(_from * _color), to = frame.Shade(_to * _color),
+                       sideways = _sideways](Vec2 point) {
+            const Vec2 share = (point - box.min) / box.Size();
+            return Lerp(from, to, sideways ? share.x : 1 - share.y);
+        };
+    }
+    if (_lineColor.a > 0) layers.line = frame.Shade(_lineColor.WithAlpha(_lineColor.a * _color.a));
+    layers.lineWidth = std::max(_lineWidth, layers.pixel);
+
+    if (const std::optional<float> radius = EvenRounding(*this, box)) {
+        PaintRound(brush, frame, box, *radius, layers);
+    } else {
+        PaintTraced(brush, frame, *this, box, layers);
     }
 }
 

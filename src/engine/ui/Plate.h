@@ -4,7 +4,8 @@
 
 namespace engine {
 
-/// A filled and outlined rectangle with cut or rounded corners. It needs no texture and is sharp at any size.
+/// A filled and outlined rectangle with cut or rounded corners, sharp at any size. Rounded corners that are all alike
+/// come from a picture of a corner, made to measure.
 /// The fill is `_color` times the gradient; the outline takes only the alpha of `_color`.
 class Plate : public Graphic {
 public:

@@ -5,6 +5,7 @@
 #include "engine/ui/Inspection.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Plate.h"
 #include "engine/ui/Stage.h"
 #include "engine/ui/TargetIndicator.h"
 
@@ -20,6 +21,7 @@ protected:
     struct Painted {
         Box bounds{Vec2(1e6), Vec2(-1e6)};
         float area = 0;
+        size_t triangles = 0;
     };
 
     static Painted Paint() {
@@ -28,6 +30,7 @@ protected:
         Painted painted;
         for (const DrawList::Batch& batch : list.batches) {
             const auto& v = batch.vertices;
+            painted.triangles += v.size() / 3;
             for (size_t i = 0; i < v.size(); ++i) {
                 const Vec2 point = v[i].position;
                 painted.bounds = {glm::min(painted.bounds.min, point), glm::max(painted.bounds.max, point)};
@@ -37,6 +40,47 @@ protected:
             }
         }
         return painted;
+    }
+
+    /// How much of the screen is covered, from the alpha of every pixel within `box`, as the renderer would blend it.
+    static float Coverage(const Box& box) {
+        DrawList list;
+        GetSystem<Stage>().PaintScreen(list);
+        float covered = 0;
+        const glm::ivec2 from = glm::floor(box.min), to = glm::ceil(box.max);
+        for (int y = from.y; y < to.y; ++y) {
+            for (int x = from.x; x < to.x; ++x) {
+                float clear = 1;
+                for (const DrawList::Batch& batch : list.batches) {
+                    for (size_t i = 0; i + 2 < batch.vertices.size(); i += 3) {
+                        clear *= 1 - AlphaAt(batch, &batch.vertices[i], Vec2(x, y) + 0.5f);
+                    }
+                }
+                covered += 1 - clear;
+            }
+        }
+        return covered;
+    }
+
+    static float AlphaAt(const DrawList::Batch& batch, const DrawList::Vertex* triangle, Vec2 point) {
+        const auto cross = [](Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; };
+        const Vec2 a = triangle[0].position, b = triangle[1].position, c = triangle[2].position;
+        const float whole = cross(b - a, c - a);
+        if (whole == 0) return 0;
+        const Vec3 weights =
+            Vec3(cross(b - point, c - point), cross(c - point, a - point), cross(a - point, b - point)) / whole;
+        if (glm::any(glm::lessThan(weights, Vec3(0)))) return 0;
+        float alpha = 0;
+        Vec2 uv{0};
+        for (int corner = 0; corner < 3; ++corner) {
+            alpha += weights[corner] * triangle[corner].color.a;
+            uv += weights[corner] * triangle[corner].uv;
+        }
+        if (!batch.texture) return alpha;
+        const Texture& texture = *batch.texture;
+        const glm::ivec2 texel = glm::clamp(glm::ivec2(uv * Vec2(texture.width, texture.height)), glm::ivec2(0),
+                                            glm::ivec2(texture.width - 1, texture.height - 1));
+        return alpha * texture.pixels[4 * (texel.y * texture.width + texel.x) + 3] / 255.f;
     }
 };
 
@@ -79,6 +123,40 @@ TEST_F(CanvasTest, FillsShowTheirShareFromTheirSide) {
         image._fillDirection = direction;
         EXPECT_NEAR(Paint().area, 2500, 1);
         EXPECT_THAT(Paint().bounds.Centre(), IsNear(centre, 0.1f));
+    }
+}
+
+TEST_F(CanvasTest, APlateCoversItsShapeAndARoundOneTakesFewTrianglesAtAnySize) {
+    struct Case {
+        Vec2 size;
+        Vec4 corners;
+        float line;  ///< 0 for a filled plate
+        float area;
+    };
+    constexpr float Lost = 1 - Pi / 4;  // of a corner's square, outside its arc
+    const Case cases[] = {
+        {{120, 120}, Vec4(60), 0, Pi * 60 * 60},
+        {{120, 120}, Vec4(200), 3, Pi * (60 * 60 - 57 * 57)},
+        {{200, 60}, Vec4(30), 0, 200 * 60 - 4 * Lost * 30 * 30},
+        {{200, 60}, Vec4(10), 2, 2 * (200 + 60) * 2 - 4 * 2 * 2 - 4 * Lost * (10 * 10 - 8 * 8)},
+        {{200, 60}, {20, 20, 0, 0}, 0, 200 * 60 - 2 * Lost * 20 * 20},
+    };
+    for (const Case& shape : cases) {
+        Object& object = Place(screen, "Plate", {300, 300}, shape.size);
+        Plate& plate = object.Add<Plate>();
+        plate._round = true;
+        plate._corners = shape.corners;
+        if (shape.line > 0) {
+            plate._from = plate._to = Transparent;
+            plate._lineColor = White;
+            plate._lineWidth = shape.line;
+        }
+        const Box around = ScreenBox(object).Grown(Vec2(3));
+        EXPECT_NEAR(Coverage(around), shape.area, shape.area * 0.01f + 4) << shape.size.x << " " << shape.corners.x;
+        if (shape.corners == Vec4(shape.corners.x)) {
+            EXPECT_LE(Paint().triangles, 18u) << "a round plate's layer is sliced from a picture of its corner";
+        }
+        object.SetActive(false);
     }
 }
 
