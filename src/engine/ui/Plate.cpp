@@ -73,12 +73,14 @@ struct QuarterMask {
     Region region;
     float centre;  ///< texels from the outer edges to the centre lines
     float side;    ///< texels
+    bool hollow;   ///< clear in the middle, which need not be drawn
 
     QuarterMask(float radius, float line) {
         radius = std::max(std::round(radius * Steps), 1.f) / Steps;
         line = std::round(line * Steps) / Steps;
         centre = Margin + radius;
         side = std::ceil(centre + 0.5f);
+        hollow = line > 0 && line + 1.5f <= radius;
         static const char Source = 0;
         const Atlas::Key key{&Source, static_cast<std::uint32_t>(line * Steps),
                              static_cast<std::uint32_t>(radius * Steps)};
@@ -122,7 +124,8 @@ void PaintSliced(Brush& brush, const Frame& frame, const Box& box, float radius,
     };
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
-            if (at[x + 1].x <= at[x].x || at[y + 1].y <= at[y].y) continue;
+            const bool isEmpty = at[x + 1].x <= at[x].x || at[y + 1].y <= at[y].y;
+            if (isEmpty || (x == 1 && y == 1 && mask.hollow)) continue;
             brush.Polygon(frame, mask.region.texture,
                           {corner(x, y), corner(x + 1, y), corner(x + 1, y + 1), corner(x, y + 1)});
         }
