@@ -52,7 +52,7 @@ auto Cleared(MakeCorner corner) {
     return [corner](Vec2 point) { return Brush::Corner{point, corner(point).color.WithAlpha(0)}; };
 }
 
-/// The radius of every corner, if the plate is round and they are all alike.
+/// The radius of every corner, if the plate is round and they are all alike and rounded.
 std::optional<float> EvenRounding(const Plate& plate, const Box& box) {
     if (!plate._round) return std::nullopt;
     const Vec2 half = box.Size() / 2.f;
@@ -60,10 +60,10 @@ std::optional<float> EvenRounding(const Plate& plate, const Box& box) {
     for (int corner = 1; corner < 4; ++corner) {
         if (radius(corner) != radius(0)) return std::nullopt;
     }
-    return radius(0);
+    return radius(0) > 0 ? std::optional(radius(0)) : std::nullopt;
 }
 
-/// A corner of a round plate as a picture: a quarter of a disc `radius` texels across, or of a ring `line` texels
+/// A corner of a round plate as a picture: a quarter of a disc of `radius` texels, or of a ring `line` texels
 /// wide inside its edge. A clear texel lies round it, and it runs half a texel past its centre lines, where the
 /// straight edges and the middle of the plate are sampled.
 struct QuarterMask {

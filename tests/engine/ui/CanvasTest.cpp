@@ -140,6 +140,7 @@ TEST_F(CanvasTest, APlateCoversItsShapeAndARoundOneTakesFewTrianglesAtAnySize) {
         {{200, 60}, Vec4(30), 0, 200 * 60 - 4 * Lost * 30 * 30},
         {{200, 60}, Vec4(10), 2, 2 * (200 + 60) * 2 - 4 * 2 * 2 - 4 * Lost * (10 * 10 - 8 * 8)},
         {{200, 60}, {20, 20, 0, 0}, 0, 200 * 60 - 2 * Lost * 20 * 20},
+        {{200, 60}, Vec4(0), 0, 200 * 60},
     };
     for (const Case& shape : cases) {
         Object& object = Place(screen, "Plate", {300, 300}, shape.size);
