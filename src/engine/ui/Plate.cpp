@@ -68,15 +68,16 @@ std::optional<float> EvenRounding(const Plate& plate, const Box& box) {
 /// straight edges and the middle of the plate are sampled.
 struct QuarterMask {
     static constexpr int Margin = 1;
-    static constexpr float Steps = 8;  ///< a texel: radii and widths are rounded to these
+    static constexpr float Steps = 8;  ///< radii and widths are rounded to eighths of a texel
 
     Region region;
+    float radius;  ///< texels, as rounded
     float centre;  ///< texels from the outer edges to the centre lines
     float side;    ///< texels
     bool hollow;   ///< clear in the middle, which need not be drawn
 
-    QuarterMask(float radius, float line) {
-        radius = std::max(std::round(radius * Steps), 1.f) / Steps;
+    QuarterMask(float wantedRadius, float line) {
+        radius = std::max(std::round(wantedRadius * Steps), 1.f) / Steps;
         line = std::round(line * Steps) / Steps;
         centre = Margin + radius;
         side = std::ceil(centre + 0.5f);
@@ -86,14 +87,14 @@ struct QuarterMask {
                              static_cast<std::uint32_t>(radius * Steps)};
         Atlas& atlas = GetSystem<Atlas>();
         const Region* known = atlas.Find(key);
-        region = known ? *known : atlas.Add(key, Rasterise(radius, line));
+        region = known ? *known : atlas.Add(key, Rasterise(line));
     }
 
     /// Texture coordinates of a point so many texels from the outer edges.
     Vec2 Uv(Vec2 texels) const { return glm::mix(region.topLeft, region.bottomRight, texels / side); }
 
 private:
-    Texture Rasterise(float radius, float line) const {
+    Texture Rasterise(float line) const {
         const int texels = static_cast<int>(side);
         Texture picture{texels, texels, std::vector<std::uint8_t>(size_t{4} * texels * texels)};
         for (int y = 0; y < texels; ++y) {
@@ -114,7 +115,7 @@ private:
 /// many thin triangles, each of which costs a software rasteriser as much as a large one.
 void PaintSliced(Brush& brush, const Frame& frame, const Box& box, float radius, const QuarterMask& mask,
                  const std::function<Color(Vec2)>& color) {
-    const float unitsPerTexel = radius / (mask.centre - QuarterMask::Margin);
+    const float unitsPerTexel = radius / mask.radius;
     const float margin = QuarterMask::Margin * unitsPerTexel;
     const std::array<Vec2, 4> at{box.min - margin, box.min + radius, box.max - radius, box.max + margin};
     const std::array<float, 4> texels{0, mask.centre, mask.centre, 0};
