@@ -26,7 +26,7 @@ struct Fixture {
 /// Clockwise from behind the turntable, as the garage first shows it.
 constexpr Fixture BayFixtures[hangar::Bays]{
     {"Door", hangar::BlastDoor}, {"Workshop", hangar::Workshop}, {"Tyres", hangar::TyreRack},
-    {"Armory", hangar::Armory},  {"Wardrobe", hangar::Wardrobe}, {"Stores", hangar::Stores},
+    {"Armory", hangar::Armory},  {"Stores", hangar::Stores},     {"Wardrobe", hangar::Wardrobe},
     {"Door", hangar::BlastDoor}, {"Fuel", hangar::FuelDepot},    {"Tyres", hangar::TyreRack},
     {"Stores", hangar::Stores},  {"Servers", hangar::Servers},   {"Control", hangar::ControlRoom},
 };
