@@ -61,7 +61,7 @@ Object& TitleSpace(Object& page) {
 Label& AddTitle(Object& page) {
     Label& title = Text(TitleSpace(page), {.style = Title, .fontSize = 28, .align = Align::Left});
     title._wraps = false;
-    title._smallestScale = 0.4f;
+    title._smallestScale = 0.7f;
     // On a 4:3 screen the marked tab alone names the page.
     title._omitsWhenTooLong = true;
     return title;
@@ -139,10 +139,26 @@ void AddPageTitles(KQ::Basecamp& camp) {
     camp._pageTitleMission = AddTitle(*camp._mainMenuLevelAHolder);
     camp._pageTitleWeaponRider = AddTitle(*camp._mainMenuLevelBHolder);
 
-    Object& line = Row(TitleSpace(*camp._mainMenuLevelCHolder));
-    Text(line, {.anchor = Left, .textKey = "ui_mission", .style = Heading, .fontSize = 20, .color = Muted});
-    camp._basecampMissionsManager->_playButtonMissionNumberInPlayScreenTf =
-        Text(line, {.name = "Number", .anchor = Left, .style = Figure, .color = Amber});
+    // The word over the number, as on the play panel's badge: side by side they would not fit beside the resources
+    // of a 4:3 screen.
+    Object& space = TitleSpace(*camp._mainMenuLevelCHolder);
+    Text(space, {.anchor = TopEdge,
+                 .at = {0, -12},
+                 .size = {0, 16},
+                 .textKey = "ui_mission",
+                 .style = Tag,
+                 .align = Align::Left,
+                 .color = Muted});
+    Label& number = Text(space, {.name = "Number",
+                                 .anchor = BottomEdge,
+                                 .at = {0, 8},
+                                 .size = {0, 36},
+                                 .style = Figure,
+                                 .fontSize = 32,
+                                 .align = Align::Left,
+                                 .color = Amber});
+    number._wraps = false;
+    camp._basecampMissionsManager->_playButtonMissionNumberInPlayScreenTf = number;
 }
 
 void AddAlertBanner(Object& screen, KQ::Basecamp& camp) {
