@@ -63,7 +63,7 @@ Region Atlas::Pack(const Texture& picture) {
 std::shared_ptr<Texture> Atlas::NewPage() {
     auto page = std::make_shared<Texture>(
         Texture{PageSide, PageSide, std::vector<std::uint8_t>(size_t{4} * PageSide * PageSide), 1,
-                std::vector<unsigned>(PageSide), Vec2(WhiteSide / 2) / float{PageSide}});
+                std::vector<unsigned>(PageSide), Vec2(WhiteSide) / 2.f / float{PageSide}});
     for (int y = 0; y < WhiteSide; ++y) {
         std::fill_n(page->pixels.begin() + size_t{4} * y * PageSide, 4 * WhiteSide, std::uint8_t{255});
         page->rowRevisions[y] = page->revision;

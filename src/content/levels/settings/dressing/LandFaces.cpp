@@ -1,5 +1,6 @@
 // The land's shape as coloured faces, and its water.
 #include <algorithm>
+#include <cmath>
 
 #include "content/levels/settings/dressing/Dressing.h"
 #include "content/levels/settings/dressing/Quilt.h"
@@ -77,7 +78,8 @@ private:
         for (size_t i = 0; i + 1 < left.size(); ++i) {
             Quilt::Corners wall{left[i + 1], right[i + 1], right[i], left[i]};
             const bool dropsAway = left[i].y + left[i + 1].y > right[i].y + right[i + 1].y;
-            if (dropsAway) std::ranges::rotate(wall, wall.begin() + 2);
+            // Not the ranges form, which clang 14 cannot compile with this standard library.
+            if (dropsAway) std::rotate(wall.begin(), wall.begin() + 2, wall.end());
             PaintWall(wall, terrain);
         }
     }
@@ -147,7 +149,9 @@ void AddWater(const Site& site, const Route::Leg& leg) {
     constexpr float Tile = 32;
 
     Quilt quilt(site.scenery, site.Horizon(), false, water.glow);
-    for (float left = fromX; left < toX; left += Tile) {
+    const int tiles = static_cast<int>(std::ceil((toX - fromX) / Tile));
+    for (int tile = 0; tile < tiles; ++tile) {
+        const float left = fromX + static_cast<float>(tile) * Tile;
         const float right = std::min(left + Tile, toX);
         for (size_t i = 0; i + 1 < Lines.size(); ++i) {
             const float near = Lines[i], far = Lines[i + 1];
