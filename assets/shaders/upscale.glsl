@@ -20,20 +20,26 @@ vec3 At(vec2 offset) {
     return texture(uPicture, vUv + offset * uTexel.xy).rgb;
 }
 
-float Brightness(vec2 offset) {
-    return dot(At(offset), vec3(0.3, 0.55, 0.15));
+float Brightness(vec3 color) {
+    return dot(color, vec3(0.3, 0.55, 0.15));
 }
 
 // As long as the contrast is strong.
 vec2 EdgeDirection() {
 #if VARIANT == 1
-    float rising = Brightness(vec2(0.5, 0.5)) - Brightness(vec2(-0.5, -0.5));
-    float falling = Brightness(vec2(0.5, -0.5)) - Brightness(vec2(-0.5, 0.5));
-    return vec2(falling - rising, falling + rising);
+    // Unfiltered reads cost half as much as filtered ones on a software rasteriser.
+    ivec2 size = textureSize(uPicture, 0);
+    ivec2 here = ivec2(vUv * vec2(size));
+    ivec2 last = size - 1;
+    float east = Brightness(texelFetch(uPicture, min(here + ivec2(1, 0), last), 0).rgb);
+    float west = Brightness(texelFetch(uPicture, max(here - ivec2(1, 0), 0), 0).rgb);
+    float north = Brightness(texelFetch(uPicture, min(here + ivec2(0, 1), last), 0).rgb);
+    float south = Brightness(texelFetch(uPicture, max(here - ivec2(0, 1), 0), 0).rgb);
+    return vec2(south - north, east - west);
 #else
     // Pixels are shaded in squares of four. Each looks a little outwards, and they compare what they saw.
     vec2 outwards = fract(gl_FragCoord.xy * 0.5) * 2.0 - 1.0;
-    float brightness = Brightness(outwards * 0.4);
+    float brightness = Brightness(At(outwards * 0.4));
     return 2.0 * vec2(-dFdy(brightness), dFdx(brightness));
 #endif
 }
