@@ -53,13 +53,17 @@ struct NearLamps {
     }
 };
 
+bool ReadsShadowMap(const Surface& surface) {
+    return surface.inShadowMap && surface.material->shading == Shading::Lit;
+}
+
 unsigned VariantFor(const Surface& surface, const Quality& quality, size_t lamps) {
     const Material& material = *surface.material;
     if (material.shading == Shading::Hologram) return Hologram;
     if (material.shading == Shading::Liquid) return Liquid;
     if (material.shading == Shading::Unlit) return 0;
     unsigned variant = 0;
-    if (surface.inShadowMap) variant |= Shadowed;
+    if (ReadsShadowMap(surface)) variant |= Shadowed;
     if (material.gloss > 0 || material.metal > 0 || material.rim > 0) variant |= Sheen;
     if (material.grain > 0 && quality.grain && surface.distance < GrainReach) variant |= Grain;
     if (lamps > 0) variant |= lamps > FewLampsCount ? ManyLamps : FewLamps;
@@ -160,12 +164,16 @@ void ScenePass::DrawOpaque(const RenderQueue& queue) {
     SetDepth(Depth::TestAndWrite);
     SetBlending(false);
     size_t triangles = 0;
-    for (const Surface& surface : queue.opaque) {
-        DrawSurface(queue, surface);
-        triangles += surface.Triangles();
-        if (_isSoftware && triangles > TrianglesBetweenFlushes) {
-            glFlush();
-            triangles = 0;
+    // The first to read the shadow map waits until it is drawn, so what does not read it goes first, meanwhile.
+    for (const bool shadowed : {false, true}) {
+        for (const Surface& surface : queue.opaque) {
+            if (ReadsShadowMap(surface) != shadowed) continue;
+            DrawSurface(queue, surface);
+            triangles += surface.Triangles();
+            if (_isSoftware && triangles > TrianglesBetweenFlushes) {
+                glFlush();
+                triangles = 0;
+            }
         }
     }
 }
