@@ -164,10 +164,12 @@ void ScenePass::DrawOpaque(const RenderQueue& queue) {
     SetDepth(Depth::TestAndWrite);
     SetBlending(false);
     size_t triangles = 0;
-    // The first to read the shadow map waits until it is drawn, so what does not read it goes first, meanwhile.
-    for (const bool shadowed : {false, true}) {
+    // The first draw to read the shadow map waits there until the map is drawn, so what does not read it goes first,
+    // meanwhile. A GPU keeps the nearest first.
+    const auto goesFirst = [&](const Surface& surface) { return !_isSoftware || !ReadsShadowMap(surface); };
+    for (const bool first : {true, false}) {
         for (const Surface& surface : queue.opaque) {
-            if (ReadsShadowMap(surface) != shadowed) continue;
+            if (goesFirst(surface) != first) continue;
             DrawSurface(queue, surface);
             triangles += surface.Triangles();
             if (_isSoftware && triangles > TrianglesBetweenFlushes) {
