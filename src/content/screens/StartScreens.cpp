@@ -22,9 +22,11 @@ void Logo(Object& screen, const Anchor& anchor, Vec2 at, float width) {
     Picture(screen, {.name = "Logo", .anchor = anchor, .at = at, .size = {width, width / 5}, .sprite = "splash/logo"});
 }
 
-/// The logo on a survey map.
+/// The logo on a survey map. Its glow is soft, and its lines are drawn apart from it, which makes the first picture
+/// of the game quick to rasterise.
 Object& WaitingScreen(const std::string& name, int order) {
     Object& screen = Screen(name, order);
+    Wallpaper(screen, "splash/survey-glow");
     Wallpaper(screen, "splash/survey");
     Logo(screen, Centre, {-20, 72}, 640);
     return screen;
