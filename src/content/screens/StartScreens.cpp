@@ -22,8 +22,8 @@ void Logo(Object& screen, const Anchor& anchor, Vec2 at, float width) {
     Picture(screen, {.name = "Logo", .anchor = anchor, .at = at, .size = {width, width / 5}, .sprite = "splash/logo"});
 }
 
-/// The logo on a survey map. Its glow is soft, and its lines are drawn apart from it, which makes the first picture
-/// of the game quick to rasterise.
+/// The logo on a survey map. As on the splash screen, what is smooth is a soft drawing of its own, rasterised small and
+/// stretched: at the width of the screen it would take most of the time that the first picture of the game may take.
 Object& WaitingScreen(const std::string& name, int order) {
     Object& screen = Screen(name, order);
     Wallpaper(screen, "splash/survey-glow");
@@ -41,6 +41,7 @@ void BuildBoot() {
 
 void BuildSplashScreen() {
     Object& screen = Screen("SplashScreen");
+    Wallpaper(screen, "splash/dusk-sky");
     Wallpaper(screen, "splash/dusk");
     // Left of the rider, who is painted at a fixed distance from the middle.
     Logo(screen, Top, {-160, -64}, 620);
