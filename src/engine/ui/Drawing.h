@@ -7,7 +7,9 @@
 namespace engine {
 
 /// An SVG file of assets/ui. One whose root says `data-soft="true"`, such as a gradient, has no detail that a small
-/// raster would lose: it is rasterised small however large it is shown, and stretched.
+/// raster would lose: it is rasterised small however large it is shown, and stretched. Rasterising a path costs about
+/// the width that it spans on each row, so a drawing as large as the screen keeps its smooth fills in a soft drawing
+/// beneath it, and its lines in paths that each span little.
 class Drawing {
 public:
     /// Read once and kept. Null if there is no such file; one without a viewBox throws.
