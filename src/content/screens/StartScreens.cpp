@@ -22,8 +22,8 @@ void Logo(Object& screen, const Anchor& anchor, Vec2 at, float width) {
     Picture(screen, {.name = "Logo", .anchor = anchor, .at = at, .size = {width, width / 5}, .sprite = "splash/logo"});
 }
 
-/// The logo on a survey map. As on the splash screen, what is smooth is a soft drawing of its own, rasterised small and
-/// stretched: at the width of the screen it would take most of the time that the first picture of the game may take.
+/// The logo on a survey map. Here and on the splash screen the smooth fills are a soft drawing beneath the sharp one,
+/// which keeps the game's first picture quick to rasterise.
 Object& WaitingScreen(const std::string& name, int order) {
     Object& screen = Screen(name, order);
     Wallpaper(screen, "splash/survey-glow");
