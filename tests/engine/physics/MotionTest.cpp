@@ -141,6 +141,20 @@ TEST_F(Motion, JointsKeepTheirLimitsAndSprings) {
     EXPECT_NEAR(lever.Angle(), 30, 0.5f);
 }
 
+TEST_F(Motion, AJointHoldsItsBodiesOffThePlaneOnceTheyAreThawed) {
+    Rigidbody& post = Ball({0, 0, 0}, 0.2f, {.mass = 10, .useGravity = false, .frozen = Freeze::OffPlane});
+    Rigidbody& arm = Ball({1, 0, 0}, 0.2f, {.mass = 10, .useGravity = false, .frozen = Freeze::OffPlane});
+    post.Owner().Add<HingeJoint>(HingeOptions{});
+    arm.Owner().Add<ConfigurableJoint>(JointOptions{.connected = post, .anchor = {-1, 0, 0}});
+    RunFor(0.2f);
+    for (Rigidbody* body : {&post, &arm}) body->SetFrozen(Freeze::None);
+    arm.SetVelocity({0, 0, 3});
+    arm.SetAngularVelocity({2, 1, 0});
+    RunFor(1);
+    EXPECT_THAT(arm.Owner().Position(), IsNear(Vec3(1, 0, 0), 0.02f));
+    EXPECT_THAT(arm.Owner().Rotation() * AxisZ, IsNear(AxisZ, 0.02f));
+}
+
 TEST_F(Motion, AJointToTheWorldGoesWhereItsObjectIsPut) {
     Object& holder = Object::Create("Holder");
     Object& lever = Ball({1, 0, 0}, 0.2f, {.mass = 10, .useGravity = false, .neverSleeps = true}).Owner();

@@ -25,20 +25,44 @@ bool Link::CanAct() const {
 }
 
 void Link::Refresh(Simulation& simulation) {
-    if (_constraint || !CanAct()) return;
+    if (_constraint) {
+        // A body may have been frozen or thawed since.
+        if (IsPlanar() != _isPlanar) ConfigureAxes();
+        return;
+    }
+    if (!CanAct()) return;
     Body& own = _body->Native();
     Body* other = _isToWorld ? nullptr : &_options.connected->Native();
     const Pose onOther = Pose{other ? -other->CenterOfMass() : Vec3(0)} * _onConnected;
     const Pose onOwn = Pose{-own.CenterOfMass()} * _onBody;
     _constraint = std::make_unique<btGeneric6DofSpring2Constraint>(other ? other->native : _ground, own.native,
                                                                    ToBullet(onOther), ToBullet(onOwn));
-    for (int axis = 0; axis < 3; ++axis) {
-        Configure(axis, _options.linear[axis], 1);
-        // Bullet counts a joint's angles the other way round.
-        Configure(3 + axis, _options.angular[axis], -glm::radians(1.f));
-    }
+    ConfigureAxes();
     simulation.world.addConstraint(_constraint.get(), true);
     own.native.activate();
+}
+
+bool Link::IsPlanar() const {
+    const auto isHeld = [](const Ref<Rigidbody>& body) {
+        const auto frozen = static_cast<unsigned>(body->Options().frozen);
+        return (frozen & static_cast<unsigned>(Freeze::OffPlane)) == static_cast<unsigned>(Freeze::OffPlane);
+    };
+    return isHeld(_body) && (_isToWorld || isHeld(_options.connected));
+}
+
+void Link::ConfigureAxes() {
+    _isPlanar = IsPlanar();
+    // Where both ends are held to the side-on plane, the joint need not hold them there too. Bullet would still
+    // work out those axes in every iteration of its solver, and then throw the result away.
+    const btMatrix3x3& axes = _constraint->getCalculatedTransformA().getBasis();
+    for (int axis = 0; axis < 3; ++axis) {
+        const float depthward = std::abs(axes.getColumn(axis).z());
+        const bool offPlaneMove = _isPlanar && depthward > 0.9999f;
+        const bool offPlaneTurn = _isPlanar && depthward < 0.0001f;
+        Configure(axis, offPlaneMove ? JointAxis::Free() : _options.linear[axis], 1);
+        // Bullet counts a joint's angles the other way round.
+        Configure(3 + axis, offPlaneTurn ? JointAxis::Free() : _options.angular[axis], -glm::radians(1.f));
+    }
 }
 
 void Link::Configure(int index, const JointAxis& axis, float unit) {
@@ -48,16 +72,15 @@ void Link::Configure(int index, const JointAxis& axis, float unit) {
         _constraint->setLimit(index, std::min(axis.lower * unit, axis.upper * unit),
                               std::max(axis.lower * unit, axis.upper * unit));
     }
-    if (axis.spring.spring > 0 || axis.spring.damper > 0) {
-        _constraint->enableSpring(index, true);
+    const bool springs = axis.spring.spring > 0 || axis.spring.damper > 0;
+    _constraint->enableSpring(index, springs);
+    if (springs) {
         _constraint->setStiffness(index, axis.spring.spring);
         _constraint->setDamping(index, axis.spring.damper);
         _constraint->setEquilibriumPoint(index, axis.spring.target * unit);
     }
-    if (axis.friction > 0) {
-        _constraint->enableMotor(index, true);
-        _constraint->setMaxMotorForce(index, axis.friction);
-    }
+    _constraint->enableMotor(index, axis.friction > 0);
+    if (axis.friction > 0) _constraint->setMaxMotorForce(index, axis.friction);
 }
 
 void Link::Unlink(Simulation& simulation) {

@@ -27,6 +27,9 @@ public:
 
 private:
     bool CanAct() const;
+    /// Both bodies are held to the side-on plane, or the one to the world is.
+    bool IsPlanar() const;
+    void ConfigureAxes();
     void Configure(int index, const JointAxis& axis, float unit);
 
     const JointOptions& _options;
@@ -36,6 +39,7 @@ private:
     Pose _onConnected;
     btRigidBody _ground{0, nullptr, nullptr};
     std::unique_ptr<btGeneric6DofSpring2Constraint> _constraint;
+    bool _isPlanar = false;  ///< when the constraint's axes were last set
 };
 
 }  // namespace engine::bullet
