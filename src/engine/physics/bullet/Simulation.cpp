@@ -23,6 +23,9 @@ int DepthOf(const Object& object) {
 Simulation::Simulation() {
     world.getPairCache()->setOverlapFilterCallback(&_dispatcher);
     world.setForceUpdateAllAabbs(false);
+    // A moving body's box in the broadphase tree reaches ahead of it, the way it goes, by half its size times this.
+    // It is then moved in the tree every few substeps, not at each.
+    _broadphase.setVelocityPrediction(2);
     world.getSolverInfo().m_numIterations = 20;
     world.getSolverInfo().m_restitutionVelocityThreshold = 2;  // m/s; slower things do not bounce
     // Anything deeper is moved out without being given speed, so that a landing adds no bounce of its own.
