@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/geometry/Math.h"
@@ -65,7 +67,7 @@ public:
     template <class T>
     Ref<T> Get() const {
         for (const auto& component : _components) {
-            if (T* match = dynamic_cast<T*>(component.get())) return match;
+            if (T* match = As<T>(*component)) return match;
         }
         return nullptr;
     }
@@ -89,7 +91,7 @@ public:
         std::vector<Ref<T>> matches;
         const auto collect = [&matches](Object& object) {
             for (const auto& component : object._components) {
-                if (T* match = dynamic_cast<T*>(component.get())) matches.emplace_back(match);
+                if (T* match = As<T>(*component)) matches.emplace_back(match);
             }
         };
         Walk(collect, include);
@@ -164,6 +166,16 @@ public:
     void LookAt(Vec3 target, Vec3 up = AxisY) { SetRotation(LookRotation(target - Position(), up)); }
 
 private:
+    /// A final class has no kin to look for, and comparing types is much quicker than a cast that may fail.
+    template <class T>
+    static T* As(Component& component) {
+        if constexpr (std::is_final_v<T>) {
+            return typeid(component) == typeid(T) ? static_cast<T*>(&component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(&component);
+        }
+    }
+
     friend class Component;
     friend class Templates;
     friend class World;

@@ -9,7 +9,7 @@ namespace engine {
 /// 1280 at 16:9, 960 at 4:3. A narrower screen, a window dragged tall, keeps the width of 4:3 and is taller, so that
 /// whatever fits 4:3 fits every shape. Parents are painted before their children, and siblings in order.
 /// Below another canvas it keeps its place, but is painted in its own order and escapes any clipping.
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     static constexpr float Height = 720;      ///< at 4:3 or wider
     static constexpr float LeastWidth = 960;  ///< at 4:3 or narrower

@@ -19,7 +19,7 @@ struct Anchor {
 /// The rectangle of an object below a Canvas, in canvas units with y up. The object's local position is the offset of
 /// the pivot from the anchor, and its local rotation and scale apply about the pivot; its world pose means nothing.
 /// An object without a Rect fills its parent.
-class Rect : public Component {
+class Rect final : public Component {
 public:
     Anchor _anchor;
     Vec2 _size{0};  ///< along an axis that stretches: what is added to the span between the anchors
