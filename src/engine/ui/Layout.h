@@ -9,7 +9,7 @@ namespace engine {
 /// Gives each active child a slot, in which the child is anchored as if that were its parent. Local positions are not
 /// written: they stay offsets from the slot, free for animation.
 /// In a row or a column a slot is as long as the child; children that stretch that way share what is left.
-class Layout : public Widget {
+class Layout final : public Widget {
 public:
     enum class Kind { Row, Column, Grid };
 
