@@ -24,6 +24,7 @@ TEST_F(BadMap, IsRefusedWithFileAndPlaceAndLeavesTheSceneBeforeIt) {
         {around(R"({"flat": 5, "with": [{"coin": 1}, {"dragon": 2}]})"), "track[1] with[1] \"dragon\""},
         {around(R"({"flat": 5, "with": [{"tutorial": 1, "text": "nothing"}]})"), "the key of a text"},
         {around(R"({"flat": 5, "id": "a", "with": [{"gem": 1, "id": "a"}]})"), "an id used only once"},
+        {around(R"({"flat": 60, "with": [{"wave": 4, "length": 90}]})"), "ends the wave before the finish line"},
     };
     Begin(R"({"flat": 30})");
     const int entities = Entity::LiveCount();

@@ -42,6 +42,9 @@ void Wave(Level& level, const MapNode& node, Object& object) {
     const float speed = node.Number("speed", {3, 40}, 22);
     const float behind = node.Number("behind", {8, 200}, 20);
     const float travel = behind + length - ShortOfEnd;
+    // The bike stops in the run-out after the line, and a wave that goes on past it would roll over the bike there.
+    if (object.Position().x + length >= level.rig.finish->Position().x)
+        node.Refuse("length", "a length that ends the wave before the finish line");
 
     DangerousWave& wave = AddWave(object.CreateChild("Wave").SetPosition(level.GroundAhead(object, -behind)),
                                   node.Choice("of", WaveNames));
