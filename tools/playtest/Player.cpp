@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Inspection.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Targeting.h"
 
 namespace playtest {
 
@@ -61,11 +62,17 @@ bool Player::WaitFor(std::string_view button, float seconds) {
 }
 
 Ref<Control> Player::Find(std::string_view button) {
-    for (const Ref<Control>& control : Inspection::OfferedControls()) {
+    return Locate(button).control;
+}
+
+Player::Reach Player::Locate(std::string_view button) {
+    const Targeting targeting;
+    for (const Ref<Control>& control : targeting.Offered()) {
         if (!Matches(control->Owner(), button)) continue;
-        if (Inspection::PressPoint(*control) || Inspection::CanBeScrolledTo(*control)) return control;
+        if (const std::optional<Vec2> point = targeting.PressPoint(*control)) return {control, point};
+        if (Inspection::CanBeScrolledTo(*control)) return {control, std::nullopt};
     }
-    return nullptr;
+    return {};
 }
 
 bool Player::Sees(std::string_view text) {
@@ -151,8 +158,7 @@ bool Player::Hold(const std::string& button, bool down) {
         Input::PointerUp(finger.id);
         _fingers.erase(found);
     }
-    const Ref<Control> control = down ? Find(button) : nullptr;
-    const std::optional<Vec2> point = control ? Inspection::PressPoint(*control) : std::nullopt;
+    const auto [control, point] = down ? Locate(button) : Reach{};
     if (!point) return false;
     _fingers[button] = {_nextPointer, control, Time::FrameCount()};
     Input::PointerDown(_nextPointer++, *point);

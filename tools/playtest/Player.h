@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,13 @@ private:
         long downSince;  ///< frame
     };
 
+    struct Reach {
+        engine::Ref<engine::Control> control;
+        std::optional<engine::Vec2> point;  ///< unset if it has to be scrolled to first
+    };
+
+    /// Finds the button and its press point on one placing of the screen, which is the slow part.
+    static Reach Locate(std::string_view button);
     void ScrollTo(engine::Control& control);
 
     std::function<void()> _step;
