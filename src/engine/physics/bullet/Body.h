@@ -59,6 +59,7 @@ private:
     void PlaceNative(const Pose& pose);
     void PrepareKinematic(float seconds);
     void StopTunnelling(const Shape& shape);
+    void KeepBoundsAtHand();
 
     Rigidbody& _component;
     Simulation* _simulation = nullptr;  ///< while enabled
@@ -74,6 +75,7 @@ private:
     bool _isDisplaced = false;       ///< dragged along when a body above it was shown
     bool _isInWorld = false;
     bool _boundsAreStale = false;  ///< in Bullet's world, until the next step
+    bool _isJumping = false;       ///< placed anew before this step
 };
 
 }  // namespace engine::bullet

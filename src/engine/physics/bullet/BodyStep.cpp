@@ -9,7 +9,8 @@
 namespace engine::bullet {
 
 void Body::PrepareStep(float seconds) {
-    if (std::exchange(_boundsAreStale, false) && _isInWorld) _simulation->world.updateSingleAabb(&native);
+    _isJumping = std::exchange(_boundsAreStale, false) && _isInWorld;
+    if (_isJumping) _simulation->world.updateSingleAabb(&native);
     if (IsKinematic()) return PrepareKinematic(seconds);
     if (!native.isActive()) return;
     if (Options().useGravity) native.applyCentralForce(ToBullet(Physics::Gravity * Options().mass));
@@ -35,12 +36,21 @@ void Body::PrepareKinematic(float seconds) {
 }
 
 void Body::BeforeSubstep(float shareOfStep, float seconds) {
+    if (_isJumping) KeepBoundsAtHand();
     if (!native.isActive()) return;
     if (IsKinematic())
         return native.setWorldTransform(ToBullet(Lerp(_previous, _current, shareOfStep) * Pose{_centerOfMass}));
     native.setLinearVelocity(native.getLinearVelocity() / (1 + Options().drag * seconds));
     native.setAngularVelocity(native.getAngularVelocity() / (1 + Options().angularDrag * seconds));
     _beforeSubstep = native.getWorldTransform();
+}
+
+/// Bullet's broadphase moves a box that it has not been given for two substeps from its tree of moving things to its
+/// tree of still ones, and back again when it moves, each time at the cost of a search of both. A body placed anew in
+/// every step, such as a bone of the rider, would make that round trip in every step.
+void Body::KeepBoundsAtHand() {
+    btBroadphaseProxy* proxy = native.getBroadphaseHandle();
+    _simulation->world.getBroadphase()->setAabb(proxy, proxy->m_aabbMin, proxy->m_aabbMax, nullptr);
 }
 
 void Body::AfterSubstep(float seconds) {
