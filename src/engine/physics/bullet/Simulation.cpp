@@ -20,6 +20,15 @@ int DepthOf(const Object& object) {
 
 }  // namespace
 
+void DynamicsWorld::predictUnconstraintMotion(btScalar seconds) {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody& body = *m_nonStaticRigidBodies[i];
+        if (body.isStaticOrKinematicObject() || !body.isActive()) continue;
+        body.applyDamping(seconds);
+        body.predictIntegratedTransform(seconds, body.getInterpolationWorldTransform());
+    }
+}
+
 Simulation::Simulation() {
     world.getPairCache()->setOverlapFilterCallback(&_dispatcher);
     world.setForceUpdateAllAabbs(false);

@@ -25,6 +25,8 @@ public:
 private:
     /// Bodies guard against tunnelling by themselves, and this would predict the motion of each in vain.
     void createPredictiveContacts(btScalar) override {}
+    /// Bullet's own predicts the motion of sleeping bodies too, which stand still.
+    void predictUnconstraintMotion(btScalar seconds) override;
 };
 
 /// The physics of the current world. Changes in the scene are only noted as they happen, and applied by Refresh
