@@ -57,7 +57,9 @@ Quat AngleAxis(float degrees, Vec3 axis) {
 }
 
 Quat Euler(Vec3 degrees) {
-    return AngleAxis(degrees.y, AxisY) * AngleAxis(degrees.x, AxisX) * AngleAxis(degrees.z, AxisZ);
+    // The axes are whole already, so they go to glm as they are.
+    const Vec3 radians = glm::radians(degrees);
+    return glm::angleAxis(radians.y, AxisY) * glm::angleAxis(radians.x, AxisX) * glm::angleAxis(radians.z, AxisZ);
 }
 
 Vec3 EulerAngles(const Quat& rotation) {
