@@ -23,6 +23,7 @@ Object& AddGate(Object& object, float length) {
 }
 
 Object& AddApproach(Object& object, float lead, float length) {
+    object.SetLayer(KQ::layers::Detector);
     return AddVolume(object, {lead + length, 400, 60}, {(length - lead) / 2, 0, 0});
 }
 

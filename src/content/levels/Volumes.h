@@ -11,6 +11,7 @@ engine::Object& AddVolume(engine::Object& object, engine::Vec3 size, engine::Vec
 /// Makes `object` a trigger that nothing can pass over, under or beside, from its place to `length` metres on.
 engine::Object& AddGate(engine::Object& object, float length = 1);
 /// The same from `lead` metres before its place to `length` after, so that a bike which respawns in between enters too.
+/// It looks for the bike alone, and so is not weighed against the trap that moves inside it.
 engine::Object& AddApproach(engine::Object& object, float lead, float length = 0);
 /// Makes `object` a solid box of ground.
 engine::Object& AddGround(engine::Object& object, engine::Vec3 size, engine::Vec3 center = engine::Vec3(0));
