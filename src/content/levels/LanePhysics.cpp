@@ -139,15 +139,13 @@ void AddSafetyNet(const Track& track, Object& root) {
     }
 }
 
-/// A zone covers all of its run, so that a bike which respawns anywhere in it enters it. It looks for the bike alone,
-/// and is not weighed against all else that moves in it.
+/// A zone covers all of its run, so that a bike which respawns anywhere in it enters it.
 Object& AddRun(Object& root, const char* name, const Track& track, float fromX, float toX) {
     constexpr float BikeLength = 1.5f;  // left between runs, so that the bike is never in two
     const Vec2 heights = track.HeightRange(fromX, toX);
     const float length = std::max(toX - fromX - BikeLength, 0.2f);
-    Object& run =
-        root.CreateChild(name, {fromX + length / 2, (heights.x + heights.y) / 2, 0}).SetLayer(layers::Detector);
-    return AddVolume(run, {length, heights.y - heights.x + 200, 200});
+    Object& run = root.CreateChild(name, {fromX + length / 2, (heights.x + heights.y) / 2, 0});
+    return AddBikeVolume(run, {length, heights.y - heights.x + 200, 200});
 }
 
 void AddGroundZone(Object& zone, Ground ground) {

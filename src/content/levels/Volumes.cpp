@@ -18,13 +18,16 @@ Object& AddVolume(Object& object, Vec3 size, Vec3 center) {
     return object.Add<BoxCollider>(size, ColliderOptions{.center = center, .isTrigger = true}).Owner();
 }
 
+Object& AddBikeVolume(Object& object, Vec3 size, Vec3 center) {
+    return AddVolume(object.SetLayer(KQ::layers::Detector), size, center);
+}
+
 Object& AddGate(Object& object, float length) {
     return AddVolume(object, {length, 400, 60}, {length / 2, 0, 0});
 }
 
 Object& AddApproach(Object& object, float lead, float length) {
-    object.SetLayer(KQ::layers::Detector);
-    return AddVolume(object, {lead + length, 400, 60}, {(length - lead) / 2, 0, 0});
+    return AddBikeVolume(object, {lead + length, 400, 60}, {(length - lead) / 2, 0, 0});
 }
 
 Object& AddGround(Object& object, Vec3 size, Vec3 center) {

@@ -10,7 +10,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/bike/GroundZones.h"
-#include "game/core/Tags.h"
 #include "game/decor/DoorSystem.h"
 #include "game/decor/RotationObject.h"
 #include "game/hazards/BasculeDecors.h"
@@ -95,7 +94,7 @@ MovingTrap& AddMovingFloor(Object& object, const FloorOptions& options, Vec3 by)
 FallingPathDalle& AddFallingSlab(Object& object, const FloorOptions& options, float fromX) {
     Object& part = object.CreateChild("Slab", AxisX * (fromX + options.length / 2));
     AddMesh(MakeRideable(part, options.length), SlabMesh(options.make, options.length));
-    AddVolume(part.CreateChild("Tread").SetLayer(layers::Detector), {options.length, 0.2f, 2});  // for the wheels
+    AddBikeVolume(part.CreateChild("Tread"), {options.length, 0.2f, 2});
     auto& slab = part.Add<FallingPathDalle>();
     slab._rb = part.Add<Rigidbody>(BodyOptions{.mass = 150, .isKinematic = true, .useGravity = false});
     slab._alertAs = AddSound(part, "Sounds/Creak", {.volume = 0.6f});

@@ -11,7 +11,6 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Resources.h"
-#include "game/core/Tags.h"
 #include "game/decor/RotationObject.h"
 #include "game/hazards/DropPlane.h"
 
@@ -80,9 +79,8 @@ DangerousWave& AddWave(Object& object, int kind) {
     for (const char* sound : {look.sound, "Sounds/Rumble"})
         AddSound(object, sound, {.playOnEnable = true})._farRange = 130;
 
-    // It sweeps along the track, and is of concern to the bike alone.
-    object.SetLayer(layers::Detector).Add<Rigidbody>(BodyOptions{.isKinematic = true});
-    auto& wave = AddVolume(object, {12, 80, 40}, -AxisX * 5.f).Add<DangerousWave>();
+    object.Add<Rigidbody>(BodyOptions{.isKinematic = true});
+    auto& wave = AddBikeVolume(object, {12, 80, 40}, -AxisX * 5.f).Add<DangerousWave>();
     wave._dangerWaveText = static_cast<DangerousWave::DangerWaveText>(kind + 1);
     wave._wavePath = object.Add<PathTween>();
     return wave;

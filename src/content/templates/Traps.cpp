@@ -35,10 +35,9 @@ constexpr std::array<Reach, 6> Reaches{{
 }};
 // clang-format on
 
-/// The volume crashes the rider; the solid core destroys a vehicle whose wheel meets it. The volume looks only for the
-/// bike, so that a trap that moves all the time is not weighed against the ground and everything else it passes.
+/// The volume crashes the rider; the solid core destroys a vehicle whose wheel meets it.
 void MakeDeadly(Object& part, Vec3 size, Vec3 center, bool isSolid = true) {
-    AddVolume(part.CreateChild("Reach").SetLayer(layers::Detector), size, center).SetTag(tags::KillZone);
+    AddBikeVolume(part.CreateChild("Reach"), size, center).SetTag(tags::KillZone);
     if (isSolid)
         part.CreateChild("Core")
             .SetTag(tags::KillObject)
