@@ -121,6 +121,7 @@ void Body::Assemble() {
     for (const Shape* shape : solids) layers |= MaskOf(shape->layer);
     _simulation->world.addRigidBody(&native, static_cast<int>(layers), static_cast<int>(AllLayers));
     _isInWorld = true;
+    _touchesNothing = layers == 0;
 }
 
 void Body::AssembleShape(const std::vector<Shape*>& solids) {

@@ -76,6 +76,7 @@ private:
     bool _isInWorld = false;
     bool _boundsAreStale = false;  ///< in Bullet's world, until the next step
     bool _isJumping = false;       ///< placed anew before this step
+    bool _touchesNothing = false;  ///< in Bullet's world on no layer
 };
 
 }  // namespace engine::bullet

@@ -9,7 +9,9 @@
 namespace engine::bullet {
 
 void Body::PrepareStep(float seconds) {
-    _isJumping = std::exchange(_boundsAreStale, false) && _isInWorld;
+    // A body on no layer, such as a bone of the rider while the ragdoll is off, pairs with nothing, so its box in the
+    // broadphase may stay where it was.
+    _isJumping = std::exchange(_boundsAreStale, false) && _isInWorld && !_touchesNothing;
     if (_isJumping) _simulation->world.updateSingleAabb(&native);
     if (IsKinematic()) return PrepareKinematic(seconds);
     if (!native.isActive()) return;
