@@ -50,10 +50,12 @@ void Skeleton::CreateBones(const PerBone<Vec3>& joints) {
 }
 
 void Skeleton::Assume(const Posture& posture) {
+    std::array<std::pair<Object*, Pose>, BoneCount> poses;
     for (const Bone bone : AllBones) {
         const Vec3 position = bone == Bone::Hips ? _restingHips + posture.hipsOffset : _bones[bone]->LocalPosition();
-        _bones[bone]->SetLocalPose({position, Euler(posture.angles[bone])});
+        poses[static_cast<size_t>(bone)] = {&*_bones[bone], {position, Euler(posture.angles[bone])}};
     }
+    _bones[Bone::Hips]->SetLocalPoses(poses);
 }
 
 }  // namespace engine

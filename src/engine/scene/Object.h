@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -141,6 +142,9 @@ public:
     Object& SetLocalEulerAngles(Vec3 degrees) { return SetLocalRotation(Euler(degrees)); }
     Object& SetLocalScale(Vec3 scale);
     Object& SetLocalPose(const Pose& pose);
+    /// Gives this object and some below it their local poses, and then tells each object below of the move once.
+    /// Cheaper than a SetLocalPose each where they lie inside one another, as the bones of a figure do.
+    void SetLocalPoses(std::span<const std::pair<Object*, Pose>> poses);
 
     Vec3 Position() const { return WorldPose().position; }
     Quat Rotation() const { return WorldPose().rotation; }

@@ -1,4 +1,5 @@
 #include "engine/scene/Guard.h"
+#include "engine/scene/Log.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
@@ -7,6 +8,14 @@ Object& Object::SetLocalPose(const Pose& pose) {
     _local = {pose.position, glm::normalize(pose.rotation)};
     AnnounceMove();
     return *this;
+}
+
+void Object::SetLocalPoses(std::span<const std::pair<Object*, Pose>> poses) {
+    for (const auto& [object, pose] : poses) {
+        if (!object->IsWithin(*this)) Fail("\"{}\" lies outside \"{}\"", object->_name, _name);
+        object->_local = {pose.position, glm::normalize(pose.rotation)};
+    }
+    AnnounceMove();
 }
 
 Object& Object::SetLocalScale(Vec3 scale) {

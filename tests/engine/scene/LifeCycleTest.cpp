@@ -220,6 +220,17 @@ TEST_F(LifeCycle, TransformsComposeAndAnglesReadBack) {
     EXPECT_THAT(child.LocalScale(), IsNear(Vec3(2), 1e-5f));
     EXPECT_THROW(parent.SetParent(parent.CreateChild("inner")), std::exception);
 
+    // Poses set together are all seen below: the grandchild moves with both of its ancestors.
+    Object& hips = Object::Create("hips");
+    Object& knee = hips.CreateChild("knee", {0, -1, 0});
+    Object& foot = knee.CreateChild("foot", {0, -1, 0});
+    EXPECT_THAT(foot.Position(), IsNear(Vec3(0, -2, 0), 1e-5f));
+    const std::pair<Object*, Pose> poses[] = {{&hips, {{0, 2, 0}}}, {&knee, {{0, -1, 0}, Euler(0, 0, 90)}}};
+    hips.SetLocalPoses(poses);
+    EXPECT_THAT(foot.Position(), IsNear(Vec3(1, 1, 0), 1e-5f));
+    const std::pair<Object*, Pose> outside[] = {{&child, {}}};
+    EXPECT_THROW(hips.SetLocalPoses(outside), std::exception);
+
     EXPECT_THAT(EulerAngles(Euler(-20, 130, -145)), IsNear(Vec3(340, 130, 215), 1e-2f));
     EXPECT_THAT(EulerAngles(Euler(-90, 90, 0)), IsNear(Vec3(270, 90, 0), 0.1f));
     EXPECT_THAT(Euler(0, 90, 0) * AxisZ, IsNear(AxisX, 1e-5f));
