@@ -1,6 +1,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Light.h"
+#include "engine/scene/Time.h"
 #include "game/bike/BikeHitManager.h"
 #include "game/decor/Alarms.h"
 #include "game/decor/CinematicBreakAction.h"
@@ -23,6 +24,30 @@ TEST_F(DecorTest, AnObstacleHurtsInEveryLifeUnlessTheFrontWheelIsUp) {
         EXPECT_FLOAT_EQ(Race()._bikeHitManager->GetHp(), wheelie ? full : full - 2);
         FallOff();
         Respawn();
+    }
+}
+
+TEST_F(DecorTest, BrokenPiecesStayWhileSeenAndGoOnceTheCameraHasLeftThemBehind) {
+    Begin(R"({"flat": 400, "with": [{"breakable": 40, "id": "it"}]})");
+    const Ref<Object> broken = FindByName("it", Include::Inactive)->FindChild("Broken");
+    const auto lieAbout = [&] { return broken->IsActiveInHierarchy(); };
+    for (const bool ridesOn : {true, false}) {
+        SCOPED_TRACE(ridesOn ? "riding on" : "stopped beside them");
+        ASSERT_TRUE(run->RideUntil(lieAbout, 20));
+        const float broke = Time::Now();
+        if (ridesOn) {
+            ASSERT_TRUE(run->RideUntil([&] { return !lieAbout(); }, 8));
+            EXPECT_LT(Time::Now() - broke, 5);
+        } else {
+            player.ReleaseAll();
+            player.Hold("Brake");
+            player.Wait(6);
+            EXPECT_TRUE(lieAbout());
+            EXPECT_TRUE(player.WaitUntil([&] { return !lieAbout(); }, 3));
+            player.ReleaseAll();
+        }
+        Restart();
+        run->Start();
     }
 }
 
