@@ -6,10 +6,10 @@
 #include "content/sounds/Sounds.h"
 #include "content/templates/Effects.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/TargetIndicator.h"
+#include "game/camera/LeftBehind.h"
 #include "game/decor/Breakables.h"
 #include "game/decor/EffectTriggers.h"
 #include "game/hazards/ExplosiveBarrel.h"
@@ -27,7 +27,6 @@ constexpr std::array Sounds{"Sounds/BreakWood", "Sounds/BreakGlass", "Sounds/Bre
 /// Clears debris away once the camera has left it behind, or at the latest once the bike is long gone, so that it
 /// costs nothing for the rest of the run: pieces that lie about tumble against the ground's triangles at every step.
 class Litter : public Component {
-    static constexpr float Behind = 20;  ///< metres behind the camera along the track, out of its sight
     static constexpr float Longest = 8;  ///< seconds
 
     void OnEnable() override {
@@ -38,20 +37,13 @@ class Litter : public Component {
     void OnDisable() override { CancelInvoke(); }
 
     void Check() {
-        const Ref<Camera> camera = Camera::Main();
-        if (camera && std::ranges::all_of(_pieces, [&camera](const Ref<Rigidbody>& piece) {
-                return !piece || IsLeftBehind(*camera, piece->Owner().Position());
+        if (std::ranges::all_of(_pieces, [](const Ref<Rigidbody>& piece) {
+                return !piece || IsLeftBehind(piece->Owner().Position());
             })) {
             Clear();
         }
     }
     void Clear() { Owner().SetActive(false); }
-
-    static bool IsLeftBehind(const Camera& camera, Vec3 place) {
-        const Vec3 seen = camera.WorldToViewport(place);
-        const bool inSight = seen.z > 0 && seen.x > -0.2f && seen.x < 1.2f && seen.y > -0.2f && seen.y < 1.2f;
-        return !inSight && place.x < camera.Owner().Position().x - Behind;
-    }
 
     std::vector<Ref<Rigidbody>> _pieces;
 };

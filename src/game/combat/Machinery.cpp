@@ -4,6 +4,7 @@
 #include "engine/scene/Random.h"
 #include "engine/scene/Time.h"
 #include "game/bike/Motorcycle_Controller.h"
+#include "game/camera/LeftBehind.h"
 #include "game/combat/EnemyFollowerEngine.h"
 #include "game/run/SingletonRace.h"
 
@@ -14,6 +15,7 @@ namespace {
 constexpr float ClimbRate = 3;       // m/s for each metre off the altitude
 constexpr float NoseDip = 0.45f;     // degrees for each m/s
 constexpr float DebrisLifetime = 6;  // seconds
+constexpr float SettlingSpeed = 1;   // m/s
 
 }  // namespace
 
@@ -45,8 +47,19 @@ void Debris::OnEnable() {
     const Vec3 way{Random().Range(-0.6f, 0.6f), Random().Range(0.7f, 1.2f), Random().Range(0, 0.4f)};
     body.SetVelocity(way * _speed + (_carrier ? _carrier->Velocity() : Vec3(0)));
     body.SetAngularVelocity(Random().OnUnitSphere() * _speed);
-    Invoke(
-        "Settle", [this] { Owner().Get<Rigidbody>()->SetKinematic(true); }, DebrisLifetime);
+    Invoke("Settle", &Debris::Settle, DebrisLifetime);
+    InvokeRepeating("Check", &Debris::Check, 1, 0.5f);
+}
+
+/// A piece that has all but come to rest where nobody sees it stops at once: tumbling on the ground's triangles costs
+/// a step much.
+void Debris::Check() {
+    if (Owner().Get<Rigidbody>()->Speed() < SettlingSpeed && IsLeftBehind(Owner().Position())) Settle();
+}
+
+void Debris::Settle() {
+    CancelInvoke();
+    Owner().Get<Rigidbody>()->SetKinematic(true);
 }
 
 void ShownWhenNear::Start() {

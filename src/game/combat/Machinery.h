@@ -40,6 +40,8 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override { CancelInvoke(); }
+    void Check();
+    void Settle();
 };
 
 /// Hides an object while the camera is far away, so that it is neither animated nor drawn.

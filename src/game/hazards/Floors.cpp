@@ -3,6 +3,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/camera/LeftBehind.h"
 #include "game/core/Tags.h"
 #include "game/run/SingletonRace.h"
 
@@ -30,10 +31,21 @@ void FallingPathDalle::StartFall() {
     _rb->SetUseGravity(true);
     _rb->SetKinematic(false);
     PlayFallSound();
+    InvokeRepeating("SettleOutOfSight", &FallingPathDalle::SettleOutOfSight, 1, 0.5f);
+}
+
+/// A fallen slab that all but lies still where nobody sees it stops at once: slabs piled in a pit would otherwise
+/// keep one another tumbling, at a cost in every step, until a reset puts them back.
+void FallingPathDalle::SettleOutOfSight() {
+    constexpr float SettlingSpeed = 1;  // m/s
+    if (_rb->Speed() >= SettlingSpeed || !IsLeftBehind(Owner().Position())) return;
+    CancelInvoke("SettleOutOfSight");
+    _rb->SetKinematic(true);
 }
 
 void FallingPathDalle::ResetGame() {
     CancelInvoke("StartFall");
+    CancelInvoke("SettleOutOfSight");
     _rb->SetUseGravity(false);
     _rb->SetKinematic(true);
     Owner().SetWorldPose({_originalPosition, _originalRotation});

@@ -193,6 +193,32 @@ TEST_F(Combat, AShotDownDroneComesToRestWhereverItFalls) {
     EXPECT_EQ(wreck.Position(), fallen) << "it would move its pieces, and cost the step, for the rest of the ride";
 }
 
+TEST_F(Combat, AWrecksPiecesTumbleWhileSeenAndStopOnceTheCameraHasLeftThemBehind) {
+    BeginWith(R"({"target": 60}, {"target": 250})");
+    const auto targets = FindAllOfType<EnemyHealth>();
+    ASSERT_EQ(targets.size(), 2);
+    for (const bool ridesOn : {false, true}) {
+        SCOPED_TRACE(ridesOn ? "riding on" : "stopped beside them");
+        const EnemyHealth& target = *targets[ridesOn ? 1 : 0];
+        ASSERT_TRUE(run->RideUntil([&] { return target.IsDead(); }, 20));
+        const auto pieces = target.Owner().GetAllInChildren<Rigidbody>();
+        const auto countStill = [&] {
+            return std::ranges::count_if(pieces, [](const Ref<Rigidbody>& piece) { return piece->IsKinematic(); });
+        };
+        ASSERT_FALSE(pieces.empty());
+        ASSERT_EQ(countStill(), 0);
+        if (ridesOn) {
+            EXPECT_TRUE(run->RideUntil([&] { return countStill() == std::ssize(pieces); }, 4.5f));
+        } else {
+            player.ReleaseAll();
+            player.Hold("Brake");
+            player.Wait(4.5f);
+            EXPECT_EQ(countStill(), 0);
+            player.ReleaseAll();
+        }
+    }
+}
+
 TEST_F(Combat, PursuersKeepTheirPlaceOverHillsAndJumpsAndAreParkedAgain) {
     Begin(
         R"({"flat": 60, "with": [{"fugitive": 10, "length": 400}, {"helicopter": 10, "length": 400, "armed": false}, {"traffic": 55}]},

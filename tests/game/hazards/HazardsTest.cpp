@@ -1,4 +1,5 @@
 #include "content/templates/Spectacles.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Find.h"
 #include "game/bike/BikeHitManager.h"
 #include "game/hazards/DangerousWave.h"
@@ -109,6 +110,20 @@ TEST_P(EachLiquid, FloodsTheScreenOfWhoeverStopsOnSlabsOverIt) {
     const std::array floods{overlays._liquidDeath_water, overlays._liquidDeath_acide, overlays._liquidDeath_lava,
                             overlays._liquidDeath_concrete};
     EXPECT_TRUE(floods.at(GetParam())->IsActiveSelf());
+}
+
+TEST_F(HazardsTest, FallenSlabsStopTumblingOnceTheCameraHasLeftThemBehind) {
+    Begin(R"({"flat": 40}, {"slabs": 30}, {"flat": 250})");
+    const auto slabs = FindAllOfType<FallingPathDalle>();
+    const auto hasFallen = [](const Ref<FallingPathDalle>& slab) {
+        return slab->Owner().Position().y < slab->_originalPosition.y - 1;
+    };
+    const auto isTumbling = [&](const Ref<FallingPathDalle>& slab) {
+        return hasFallen(slab) && !slab->_rb->IsKinematic();
+    };
+    ASSERT_TRUE(RideTo(140));
+    EXPECT_TRUE(run->RideUntil([&] { return std::ranges::any_of(slabs, hasFallen); }, 3));
+    EXPECT_TRUE(run->RideUntil([&] { return std::ranges::none_of(slabs, isTumbling); }, 6));
 }
 
 TEST_F(HazardsTest, ASeesawTipsUnderASlowRider) {
