@@ -16,6 +16,19 @@ using namespace engine;
 using namespace KQ;
 namespace {
 
+/// A rocket is taken from a pool, whose objects are roots of the scene, so the search need not go deeper: a search of
+/// the whole scene, ten times a second, would slow the ride by a few per cent.
+std::vector<Ref<CanonBall>> FlyingRockets() {
+    std::vector<Ref<CanonBall>> rockets;
+    const Object& origin = World::Current().Origin();
+    for (size_t i = 0; i < origin.ChildCount(); ++i) {
+        const Object& root = origin.Child(i);
+        if (!root.IsActiveInHierarchy()) continue;
+        if (const Ref<CanonBall> rocket = root.Get<CanonBall>()) rockets.push_back(rocket);
+    }
+    return rockets;
+}
+
 class Shooting final : public Skill {
 public:
     void Consider(const Situation& now, Intent& intent) override {
@@ -55,7 +68,7 @@ public:
         if (Time::Now() > _watchesTheSkyUntil) return;
         if (Time::Now() > _nextLook) {
             _nextLook = Time::Now() + 0.1;
-            _missiles = FindAllOfType<CanonBall>();
+            _missiles = FlyingRockets();
         }
         for (const Ref<CanonBall>& missile : _missiles) {
             if (missile && missile->IsActiveAndEnabled() && missile->SecondsToImpact() < LiftTime)
