@@ -60,6 +60,11 @@ Object& AddMovingPart(Object& parent, MeshPtr mesh, Vec3 at) {
     return part.Add<Rigidbody>(BodyOptions{.isKinematic = true, .useGravity = false}).Owner();
 }
 
+void StopOncePassed(Object& object, MovingTrap& trap, float length) {
+    constexpr float Beyond = 45;  // metres
+    AddGate(object.CreateChild("Passed", AxisX * (length + Beyond))).Add<MovingTrap_StopSystem>()._movingTrap = trap;
+}
+
 MovingTrap& AddToAndFro(Object& object, Object& moving, Vec3 by) {
     auto& trap = object.Add<MovingTrap>();
     trap._plateform = moving;

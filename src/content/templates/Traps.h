@@ -18,6 +18,9 @@ KQ::MovingTrap& AddSweepingTrap(engine::Object& object, Trap look);
 /// A boulder that comes down once and bursts.
 KQ::MovingTrap& AddRockfall(engine::Object& object);
 
+/// Stops `trap` and puts it back once the bike is well past its far end, `length` metres on from `object`, and out of
+/// sight of it: a trap that goes to and fro would otherwise move, at a cost in every step, for the rest of the run.
+void StopOncePassed(engine::Object& object, KQ::MovingTrap& trap, float length = 0);
 /// Makes `moving`, a child of `object`, go to and fro between where it is and `by` from there.
 KQ::MovingTrap& AddToAndFro(engine::Object& object, engine::Object& moving, engine::Vec3 by);
 /// A child on a kinematic body.

@@ -5,6 +5,7 @@
 #include "game/hazards/DangerousWave.h"
 #include "game/hazards/DropPlane.h"
 #include "game/hazards/Floors.h"
+#include "game/hazards/MovingTrap.h"
 #include "game/run/UiManagerOnCanvas.h"
 #include "support/LevelObjectTest.h"
 
@@ -124,6 +125,16 @@ TEST_F(HazardsTest, FallenSlabsStopTumblingOnceTheCameraHasLeftThemBehind) {
     ASSERT_TRUE(RideTo(140));
     EXPECT_TRUE(run->RideUntil([&] { return std::ranges::any_of(slabs, hasFallen); }, 3));
     EXPECT_TRUE(run->RideUntil([&] { return std::ranges::none_of(slabs, isTumbling); }, 6));
+}
+
+TEST_F(HazardsTest, AMovingFloorStopsOnceTheBikeIsWellPastIt) {
+    Begin(R"({"flat": 40}, {"movingFloor": 8, "by": 5, "seconds": 2.2}, {"flat": 150})");
+    const MovingTrap& floor = The<MovingTrap>();
+    ASSERT_TRUE(RideTo(115));
+    EXPECT_TRUE(floor.IsTriggered());
+    ASSERT_TRUE(RideTo(170));
+    EXPECT_FALSE(floor.IsTriggered());
+    EXPECT_EQ(floor._plateform->Position(), floor._startPosition->Position());
 }
 
 TEST_F(HazardsTest, ASeesawTipsUnderASlowRider) {

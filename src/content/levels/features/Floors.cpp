@@ -6,6 +6,7 @@
 #include "content/levels/Level.h"
 #include "content/levels/Volumes.h"
 #include "content/templates/Spectacles.h"
+#include "content/templates/Traps.h"
 #include "engine/render/Scenery.h"
 #include "game/hazards/BasculeDecors.h"
 #include "game/hazards/Elevator.h"
@@ -72,8 +73,9 @@ void MovingFloor(Level& level, const MapNode& node, Object& object) {
     const FloorOptions floor = ReadFloor(node, node.Number("movingFloor", {4, 30}), Make::Steel);
     LayPit(level, node, object, {floor.length, 0}, floor.pit);
     AddApproach(object, node.Number("lead", Lead, 60), floor.length);
-    AddMovingFloor(object, floor, AxisY * node.Number("by", {-30, 30}, -5))._travelTime =
-        node.Number("seconds", Seconds, 2.6f);
+    MovingTrap& moving = AddMovingFloor(object, floor, AxisY * node.Number("by", {-30, 30}, -5));
+    moving._travelTime = node.Number("seconds", Seconds, 2.6f);
+    StopOncePassed(object, moving, floor.length);
 }
 
 void Slabs(Level& level, const MapNode& node, Object& object) {

@@ -43,7 +43,7 @@ void SweepingTrap(Level& level, const MapNode& node, Object& object) {
     const int look = int(Trap::Saw) + node.Choice("look", std::array{"saw", "spikes", "ram", "laser"});
     MovingTrap& trap = AddSweepingTrap(AddApproach(object, node.Number("lead", Lead, 60)), static_cast<Trap>(look));
     trap._travelTime = node.Number("seconds", Seconds, trap._travelTime);
-    AddGate(object.CreateChild("Passed", AxisX * 45.f)).Add<MovingTrap_StopSystem>()._movingTrap = trap;
+    StopOncePassed(object, trap);
     level.ClearAround(object.Position(), {-2.5f, 0}, {2.5f, 9});
 }
 
