@@ -1,5 +1,6 @@
 #include "game/camera/LeftBehind.h"
 
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 
@@ -8,7 +9,8 @@ using namespace engine;
 
 namespace {
 
-constexpr float Behind = 20;  // metres along the track
+constexpr float Behind = 20;        // metres along the track
+constexpr float SettlingSpeed = 1;  // m/s
 /// Of the picture's width and height, round it: a thing seen partly, or about to fall into the picture, counts.
 constexpr float Margin = 0.2f;
 
@@ -21,6 +23,10 @@ bool IsLeftBehind(Vec3 place) {
     const auto within = [](float share) { return share > -Margin && share < 1 + Margin; };
     const bool inSight = seen.z > 0 && within(seen.x) && within(seen.y);
     return !inSight && place.x < camera->Owner().Position().x - Behind;
+}
+
+bool MayStopUnseen(const Rigidbody& body) {
+    return body.Speed() < SettlingSpeed && IsLeftBehind(body.Owner().Position());
 }
 
 }  // namespace KQ

@@ -15,7 +15,6 @@ namespace {
 constexpr float ClimbRate = 3;       // m/s for each metre off the altitude
 constexpr float NoseDip = 0.45f;     // degrees for each m/s
 constexpr float DebrisLifetime = 6;  // seconds
-constexpr float SettlingSpeed = 1;   // m/s
 
 }  // namespace
 
@@ -51,10 +50,8 @@ void Debris::OnEnable() {
     InvokeRepeating("Check", &Debris::Check, 1, 0.5f);
 }
 
-/// A piece that has all but come to rest where nobody sees it stops at once: tumbling on the ground's triangles costs
-/// a step much.
 void Debris::Check() {
-    if (Owner().Get<Rigidbody>()->Speed() < SettlingSpeed && IsLeftBehind(Owner().Position())) Settle();
+    if (MayStopUnseen(*Owner().Get<Rigidbody>())) Settle();
 }
 
 void Debris::Settle() {

@@ -31,7 +31,8 @@ private:
     void Update() override;
 };
 
-/// A piece of a wreck. Showing it throws it from its parent's origin, and after a while it lies still for good.
+/// A piece of a wreck. Showing it throws it from its parent's origin, and after a while, or as soon as it all but lies
+/// still where nobody sees it, it stops for good.
 class Debris : public engine::Component {
 public:
     engine::Ref<engine::Rigidbody> _carrier;  ///< whose speed it keeps; may be unset

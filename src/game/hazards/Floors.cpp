@@ -34,11 +34,9 @@ void FallingPathDalle::StartFall() {
     InvokeRepeating("SettleOutOfSight", &FallingPathDalle::SettleOutOfSight, 1, 0.5f);
 }
 
-/// A fallen slab that all but lies still where nobody sees it stops at once: slabs piled in a pit would otherwise
-/// keep one another tumbling, at a cost in every step, until a reset puts them back.
+/// Slabs piled in a pit would otherwise keep one another tumbling until a reset puts them back.
 void FallingPathDalle::SettleOutOfSight() {
-    constexpr float SettlingSpeed = 1;  // m/s
-    if (_rb->Speed() >= SettlingSpeed || !IsLeftBehind(Owner().Position())) return;
+    if (!MayStopUnseen(*_rb)) return;
     CancelInvoke("SettleOutOfSight");
     _rb->SetKinematic(true);
 }
