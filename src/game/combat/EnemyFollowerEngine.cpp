@@ -9,6 +9,7 @@
 #include "engine/scene/Time.h"
 #include "game/bike/BikeHitManager.h"
 #include "game/bike/Motorcycle_Controller.h"
+#include "game/camera/LeftBehind.h"
 #include "game/camera/RaceCameraDirector.h"
 #include "game/combat/Crosshair.h"
 #include "game/combat/EnemyHealth.h"
@@ -49,6 +50,7 @@ void EnemyFollowerEngine::SetupOriginalValues() {
 
 void EnemyFollowerEngine::StartFollow() {
     if (_crosshairHolder) Race()._crosshair->ShowCrosshair(true, _crosshairHolder);
+    CancelInvoke("Park");
     _rb->SetKinematic(false);
     _player = Race()._motorcycle_Controller;
     _followPlayer = bool(_player);
@@ -94,6 +96,15 @@ void EnemyFollowerEngine::StopFollow() {
     _rb->SetDrag(StoppingDrag);
     Stop(_enginAs);
     if (_turretGun) _turretGun->CeaseFire();
+    InvokeRepeating("Park", &EnemyFollowerEngine::Park, 1, 0.5f);
+}
+
+/// A pursuer never sleeps, so one that has stopped behind the bike would rest on the ground, at a cost in every step,
+/// for the rest of the run.
+void EnemyFollowerEngine::Park() {
+    if (!MayStopUnseen(*_rb)) return;
+    CancelInvoke("Park");
+    _rb->SetKinematic(true);
 }
 
 // Ramming

@@ -95,6 +95,7 @@ private:
     void GoSamePlayerSpeed();
     void GoConstantSpeed();
     void CheckHardBounds();
+    void Park();
     void TouchDamage();
 
     void StartSignals();

@@ -249,6 +249,23 @@ TEST_F(Combat, PursuersKeepTheirPlaceOverHillsAndJumpsAndAreParkedAgain) {
         EXPECT_LT(glm::distance(vehicles[i]->Position(), parked[i]), 0.01f) << i;
 }
 
+TEST_F(Combat, APursuerThatStopsIsParkedOnceTheCameraHasLeftIt) {
+    BeginWith(R"({"police": 10, "length": 60})");
+    const EnemyFollowerEngine& pursuer = *FindOfType<EnemyFollowerEngine>();
+    const Rigidbody& body = *pursuer.Owner().Get<Rigidbody>();
+    RideUnarmed(false);
+    ASSERT_TRUE(RideAlong(50));
+    ASSERT_TRUE(pursuer.IsFollowing());
+    ASSERT_FALSE(body.IsKinematic());
+    ASSERT_TRUE(run->RideUntil([&] { return !pursuer.IsFollowing(); }, 10));
+    EXPECT_TRUE(run->RideUntil([&] { return body.IsKinematic(); }, 8)) << "it would rest on the ground in every step";
+
+    FallOff();
+    Respawn();
+    player.Wait(1);
+    EXPECT_TRUE(run->RideUntil([&] { return pursuer.IsFollowing(); }, 10)) << "it comes again";
+}
+
 TEST_F(Combat, TwoHundredRespawnsUnderFireLeaveNothingBehind) {
     BeginWith(
         R"({"gangCar": -12}, {"helicopter": -14}, {"police": -12}, {"rocketZone": -15, "ahead": 30}, {"sniperZone": -10},
