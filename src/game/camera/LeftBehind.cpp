@@ -25,8 +25,13 @@ bool IsLeftBehind(Vec3 place) {
     return !inSight && place.x < camera->Owner().Position().x - Behind;
 }
 
-bool MayStopUnseen(const Rigidbody& body) {
-    return body.Speed() < SettlingSpeed && IsLeftBehind(body.Owner().Position());
+void StopOnceUnseen(Component& watcher, Rigidbody& body) {
+    const auto look = [&watcher, body = Ref<Rigidbody>(&body)] {
+        if (body && (body->Speed() >= SettlingSpeed || !IsLeftBehind(body->Owner().Position()))) return;
+        watcher.CancelInvoke(StopOnceUnseenCall);
+        if (body) body->SetKinematic(true);
+    };
+    watcher.InvokeRepeating(std::string(StopOnceUnseenCall), look, 1, 0.5f);
 }
 
 }  // namespace KQ

@@ -50,7 +50,7 @@ void EnemyFollowerEngine::SetupOriginalValues() {
 
 void EnemyFollowerEngine::StartFollow() {
     if (_crosshairHolder) Race()._crosshair->ShowCrosshair(true, _crosshairHolder);
-    CancelInvoke("Park");
+    CancelInvoke(StopOnceUnseenCall);
     _rb->SetKinematic(false);
     _player = Race()._motorcycle_Controller;
     _followPlayer = bool(_player);
@@ -96,15 +96,8 @@ void EnemyFollowerEngine::StopFollow() {
     _rb->SetDrag(StoppingDrag);
     Stop(_enginAs);
     if (_turretGun) _turretGun->CeaseFire();
-    InvokeRepeating("Park", &EnemyFollowerEngine::Park, 1, 0.5f);
-}
-
-/// A pursuer never sleeps, so one that has stopped behind the bike would rest on the ground, at a cost in every step,
-/// for the rest of the run.
-void EnemyFollowerEngine::Park() {
-    if (!MayStopUnseen(*_rb)) return;
-    CancelInvoke("Park");
-    _rb->SetKinematic(true);
+    // Its body never sleeps, so once stopped behind the bike it would rest on the ground for the rest of the run.
+    StopOnceUnseen(*this, *_rb);
 }
 
 // Ramming

@@ -95,7 +95,6 @@ private:
     void GoSamePlayerSpeed();
     void GoConstantSpeed();
     void CheckHardBounds();
-    void Park();
     void TouchDamage();
 
     void StartSignals();

@@ -47,11 +47,7 @@ void Debris::OnEnable() {
     body.SetVelocity(way * _speed + (_carrier ? _carrier->Velocity() : Vec3(0)));
     body.SetAngularVelocity(Random().OnUnitSphere() * _speed);
     Invoke("Settle", &Debris::Settle, DebrisLifetime);
-    InvokeRepeating("Check", &Debris::Check, 1, 0.5f);
-}
-
-void Debris::Check() {
-    if (MayStopUnseen(*Owner().Get<Rigidbody>())) Settle();
+    StopOnceUnseen(*this, body);
 }
 
 void Debris::Settle() {

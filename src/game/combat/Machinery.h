@@ -41,7 +41,6 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override { CancelInvoke(); }
-    void Check();
     void Settle();
 };
 

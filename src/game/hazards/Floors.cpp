@@ -31,19 +31,13 @@ void FallingPathDalle::StartFall() {
     _rb->SetUseGravity(true);
     _rb->SetKinematic(false);
     PlayFallSound();
-    InvokeRepeating("SettleOutOfSight", &FallingPathDalle::SettleOutOfSight, 1, 0.5f);
-}
-
-/// Slabs piled in a pit would otherwise keep one another tumbling until a reset puts them back.
-void FallingPathDalle::SettleOutOfSight() {
-    if (!MayStopUnseen(*_rb)) return;
-    CancelInvoke("SettleOutOfSight");
-    _rb->SetKinematic(true);
+    // Slabs piled in a pit would otherwise keep one another tumbling until a reset puts them back.
+    StopOnceUnseen(*this, *_rb);
 }
 
 void FallingPathDalle::ResetGame() {
     CancelInvoke("StartFall");
-    CancelInvoke("SettleOutOfSight");
+    CancelInvoke(StopOnceUnseenCall);
     _rb->SetUseGravity(false);
     _rb->SetKinematic(true);
     Owner().SetWorldPose({_originalPosition, _originalRotation});

@@ -25,7 +25,6 @@ public:
     /// Makes its present pose the one that a reset restores.
     void SetupFalllingPath();
     void StartFall();
-    void SettleOutOfSight();
     void PlayFallSound() { _fallAs->PlayRandom(_falls); }
     void ResetGame() override;
 
