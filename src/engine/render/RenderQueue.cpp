@@ -13,6 +13,25 @@ bool IsBlended(const Material& material) {
     return material.blend != Blend::Opaque || material.shading == Shading::Hologram;
 }
 
+struct Stretch {
+    std::uint32_t first = 0;
+    std::uint32_t corners = 0;
+};
+
+/// Of a slot of `drawn`: from the first of the model's runs that is wanted to the end of the last, or the whole slot
+/// where it has none.
+template <class Wanted>
+Stretch WantedStretch(const Model& model, const MeshPtr& drawn, size_t slot, Wanted&& wanted) {
+    if (drawn != model.mesh || slot >= model.runs.size() || model.runs[slot].empty())
+        return {0, static_cast<std::uint32_t>(drawn->slots[slot].size())};
+    const std::vector<TriangleRun>& runs = model.runs[slot];
+    const auto isWanted = [&](const TriangleRun& run) { return wanted(run.bounds); };
+    const auto first = std::ranges::find_if(runs, isWanted);
+    if (first == runs.end()) return {};
+    const auto last = std::ranges::find_if(runs.rbegin(), runs.rend(), isWanted);
+    return {first->first, last->first + last->corners - first->first};
+}
+
 }  // namespace
 
 RenderQueue::RenderQueue(std::span<Visual* const> visuals, const View& view, const Quality& quality, Lighting light)
@@ -73,6 +92,8 @@ void RenderQueue::Add(const Model& model) {
     const MeshPtr& shadow = inShadowMap && model.castsShadow ? ShadowMesh(model) : model.mesh;
 
     const Vec3 eye = view.pose.position;
+    const auto sees = [this](const Bounds& bounds) { return Sees(bounds); };
+    const auto casts = [this](const Bounds& bounds) { return InShadowMap(bounds); };
     for (size_t slot = 0; slot < model.mesh->slots.size(); ++slot) {
         const Material& material =
             slot < model.materials.size() && model.materials[slot] ? *model.materials[slot] : Plain;
@@ -80,11 +101,20 @@ void RenderQueue::Add(const Model& model) {
         // middle.
         const bool isBlended = IsBlended(material);
         const float distance = isBlended ? glm::distance(model.bounds.Center(), eye) : Distance(model.bounds, eye);
-        const Surface surface{
-            &shown, slot, &material, &model.matrix, model.bounds, inShadowMap && model.receivesShadow, distance};
-        if (seen && !shown->slots[slot].empty()) (isBlended ? blended : opaque).push_back(surface);
-        if (inShadowMap && model.castsShadow && !isBlended && !shadow->slots[slot].empty()) {
-            casters.push_back({&shadow, slot, &material, &model.matrix, model.bounds, false, distance});
+        if (seen) {
+            const Stretch part = WantedStretch(model, shown, slot, sees);
+            if (part.corners > 0) {
+                (isBlended ? blended : opaque)
+                    .push_back({&shown, slot, &material, &model.matrix, model.bounds,
+                                inShadowMap && model.receivesShadow, distance, part.first, part.corners});
+            }
+        }
+        if (inShadowMap && model.castsShadow && !isBlended) {
+            const Stretch part = WantedStretch(model, shadow, slot, casts);
+            if (part.corners > 0) {
+                casters.push_back(
+                    {&shadow, slot, &material, &model.matrix, model.bounds, false, distance, part.first, part.corners});
+            }
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -12,6 +13,13 @@
 
 namespace engine {
 
+/// Triangles that lie together in the index list of a slot, such as one piece of a merged mesh.
+struct TriangleRun {
+    Bounds bounds;        ///< in the world
+    std::uint32_t first;  ///< corners into the slot
+    std::uint32_t corners;
+};
+
 /// A mesh somewhere in the world.
 struct Model {
     const MeshPtr& mesh;
@@ -20,6 +28,9 @@ struct Model {
     const Bounds& bounds;  ///< in the world
     bool castsShadow;
     bool receivesShadow;
+    /// For each slot, its runs in index order. Only the stretch from the first run that is wanted to the last is drawn;
+    /// a slot without runs, or a coarse stand-in, is drawn whole.
+    std::span<const std::vector<TriangleRun>> runs = {};
 };
 
 /// Everything that one picture shows, culled and in drawing order. It points into the scene, so it lasts for one call.
@@ -34,8 +45,10 @@ public:
         Bounds bounds;
         bool inShadowMap;
         float distance;
+        std::uint32_t first;  ///< corners into the slot
+        std::uint32_t corners;
 
-        size_t Triangles() const { return (*mesh)->slots[slot].size() / 3; }
+        size_t Triangles() const { return corners / 3; }
     };
 
     struct SpriteVertex {

@@ -17,6 +17,10 @@ Mat4 MatrixOf(const SceneryPiece& piece) {
     return glm::scale(glm::translate(Identity, piece.position) * glm::mat4_cast(piece.rotation), piece.scale);
 }
 
+Bounds WorldBoundsOf(const SceneryPiece& piece) {
+    return Transformed(piece.mesh->bounds, MatrixOf(piece));
+}
+
 /// Wide enough for the piece, and wider away from the lane, where the camera takes in more of the track at once.
 int ChunkWidthFor(const Bounds& bounds) {
     const float needed = std::max(bounds.Size().x / 2, std::abs(bounds.Center().z) / 3);
@@ -50,7 +54,7 @@ void AppendTriangles(const std::vector<std::uint32_t>& from, std::uint32_t first
 
 void Scenery::Add(SceneryPiece piece) {
     if (!piece.mesh || piece.mesh->bounds.IsEmpty()) return;
-    const Bounds bounds = Transformed(piece.mesh->bounds, MatrixOf(piece));
+    const Bounds bounds = WorldBoundsOf(piece);
     const int width = ChunkWidthFor(bounds);
     Chunk& chunk = _rows[{width, Cell(bounds.Center().z, width), piece.castsShadow, piece.visibleRange}]
                         [Cell(bounds.Center().x, width)];
@@ -64,25 +68,37 @@ void Scenery::Add(SceneryPiece piece) {
 }
 
 void Scenery::Chunk::Merge() {
+    std::vector<std::pair<Bounds, const SceneryPiece*>> placed;
+    placed.reserve(pieces.size());
+    for (const SceneryPiece& piece : pieces) placed.emplace_back(WorldBoundsOf(piece), &piece);
+    // Along the track, so that what a view sees of the chunk lies together in each slot.
+    std::ranges::stable_sort(placed, std::less(), [](const auto& entry) { return entry.first.min.x; });
+
     auto mesh = std::make_shared<Mesh>();
     mesh->bounds = bounds;
     materials.clear();
+    runs.clear();
     size_t vertexCount = 0;
     for (const SceneryPiece& piece : pieces) vertexCount += piece.mesh->vertices.size();
     mesh->vertices.reserve(vertexCount);
 
-    for (const SceneryPiece& piece : pieces) {
+    for (const auto& [pieceBounds, piece] : placed) {
         const auto firstVertex = static_cast<std::uint32_t>(mesh->vertices.size());
-        const bool mirrored = piece.scale.x * piece.scale.y * piece.scale.z < 0;
-        AppendVertices(piece, mesh->vertices);
-        for (size_t slot = 0; slot < piece.mesh->slots.size(); ++slot) {
-            const MaterialPtr material = slot < piece.materials.size() ? piece.materials[slot] : nullptr;
+        const bool mirrored = piece->scale.x * piece->scale.y * piece->scale.z < 0;
+        AppendVertices(*piece, mesh->vertices);
+        for (size_t slot = 0; slot < piece->mesh->slots.size(); ++slot) {
+            const MaterialPtr material = slot < piece->materials.size() ? piece->materials[slot] : nullptr;
             const size_t mergedSlot = std::ranges::find(materials, material) - materials.begin();
             if (mergedSlot == materials.size()) {
                 materials.push_back(material);
                 mesh->slots.emplace_back();
+                runs.emplace_back();
             }
-            AppendTriangles(piece.mesh->slots[slot], firstVertex, mirrored, mesh->slots[mergedSlot]);
+            std::vector<std::uint32_t>& indices = mesh->slots[mergedSlot];
+            const auto first = static_cast<std::uint32_t>(indices.size());
+            AppendTriangles(piece->mesh->slots[slot], firstVertex, mirrored, indices);
+            const auto corners = static_cast<std::uint32_t>(indices.size()) - first;
+            if (corners > 0) runs[mergedSlot].push_back({pieceBounds, first, corners});
         }
     }
     merged = std::move(mesh);
@@ -104,7 +120,7 @@ void Scenery::Submit(RenderQueue& queue) {
                 chunk.Merge();
                 _merged.push_back(&chunk);
             }
-            queue.Add({chunk.merged, chunk.materials, Identity, chunk.bounds, castsShadow, true});
+            queue.Add({chunk.merged, chunk.materials, Identity, chunk.bounds, castsShadow, true, chunk.runs});
         }
     }
 }

@@ -5,6 +5,7 @@
 
 #include "engine/geometry/Mesh.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderQueue.h"
 #include "engine/render/Visual.h"
 
 namespace engine {
@@ -36,8 +37,9 @@ private:
     struct Chunk {
         std::vector<SceneryPiece> pieces;
         Bounds bounds;
-        MeshPtr merged;                      ///< null until it is seen, and again once it is left far behind
-        std::vector<MaterialPtr> materials;  ///< of the slots of `merged`
+        MeshPtr merged;                              ///< null until it is seen, and again once it is left far behind
+        std::vector<MaterialPtr> materials;          ///< of the slots of `merged`
+        std::vector<std::vector<TriangleRun>> runs;  ///< of each slot of `merged`, a piece each
 
         void Merge();
     };

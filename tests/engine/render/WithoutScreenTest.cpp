@@ -4,6 +4,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Photograph.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/render/Scenery.h"
 #include "support/WorldTest.h"
 
 namespace engine {
@@ -121,6 +122,34 @@ TEST_F(WithoutScreenTest, AMeshSeenSmallIsDrawnAndCastsItsShadowFromACoarseStand
     // Without a threshold, even distant detail is kept.
     quality.coarseBelow = 0;
     EXPECT_EQ(queued(60, 60).first, ball.get());
+}
+
+TEST_F(WithoutScreenTest, OfMergedSceneryOnlyThePiecesInViewAreDrawn) {
+    auto square = std::make_shared<Mesh>(
+        Mesh{{{{-0.5f, -0.5f, 0}}, {{-0.5f, 0.5f, 0}}, {{0.5f, 0.5f, 0}}, {{0.5f, -0.5f, 0}}}, {{0, 1, 2, 0, 2, 3}}});
+    square->bounds = {Vec3(-0.5f, -0.5f, 0), Vec3(0.5f, 0.5f, 0)};
+    auto& scenery = Object::Create("Scenery").Add<Scenery>();
+    std::vector<Bounds> pieces;
+    // Added out of order, into one chunk: sixty metres off, they are merged thirty metres wide.
+    for (int i = 0; i < 31; ++i) {
+        const float x = static_cast<float>((i * 7) % 31 - 15);
+        scenery.Add({square, {}, {x, 0, 60}, NoRotation, Vec3(1), White, false});
+        pieces.push_back({Vec3(x - 0.5f, -0.5f, 60), Vec3(x + 0.5f, 0.5f, 60)});
+    }
+    const auto drawnAndSeen = [&](float eyeX) {
+        RenderQueue queue({}, View{.pose = {.position = {eyeX, 0, 0}}, .fieldOfView = 60}, Quality{});
+        scenery.Submit(queue);
+        size_t drawn = 0;
+        for (const auto& surface : queue.opaque) drawn += surface.Triangles();
+        const auto seen = std::ranges::count_if(pieces, [&](const Bounds& piece) { return queue.Sees(piece); });
+        return std::pair{drawn, 2 * static_cast<size_t>(seen)};
+    };
+    EXPECT_EQ(drawnAndSeen(0), std::pair(size_t{62}, size_t{62}));
+    // The left edge of the view passes through the middle of the row.
+    const auto [drawn, seen] = drawnAndSeen(61.6f);
+    EXPECT_EQ(drawn, seen);
+    EXPECT_LT(seen, 40u);
+    EXPECT_GT(seen, 24u);
 }
 
 TEST_F(WithoutScreenTest, APhotographBuildsNothing) {

@@ -55,7 +55,7 @@ bool Bench(const Options& options, const Arguments& arguments) {
     run.Start();
     std::vector<double> frames;
     std::vector<Hitch> hitches;
-    size_t mostTriangles = 0;
+    engine::Renderer::Statistics most;
     const double rideStart = engine::Time::Now();
     double before = WallClock();
     const auto timeFrame = [&] {
@@ -64,7 +64,9 @@ bool Bench(const Options& options, const Arguments& arguments) {
         frames.push_back(now - before);
         if (now - before > HitchSeconds) hitches.push_back({engine::Time::Now() - rideStart, now - before});
         before = now;
-        mostTriangles = std::max(mostTriangles, renderer.GetStatistics().triangles);
+        const engine::Renderer::Statistics drawn = renderer.GetStatistics();
+        most.triangles = std::max(most.triangles, drawn.triangles);
+        most.drawCalls = std::max(most.drawCalls, drawn.drawCalls);
     };
     session.afterFrame = timeFrame;
     const auto seconds = static_cast<float>(arguments.Number("--seconds", 900));
@@ -77,7 +79,8 @@ bool Bench(const Options& options, const Arguments& arguments) {
            {"p99Ms", Rounded(1000 * frames[frames.size() * 99 / 100], 1)},
            {"worstMs", Rounded(1000 * frames.back(), 1)},
            {"hitches", Described(hitches)},
-           {"mostTriangles", mostTriangles},
+           {"mostTriangles", most.triangles},
+           {"mostDrawCalls", most.drawCalls},
            {"loadSeconds", Rounded(loadSeconds)},
            {"rssMiB", Rounded(ResidentMiB(), 0)}});
     return won || arguments.Has("--seconds");

@@ -23,14 +23,14 @@ void GpuCache::GpuMesh::Upload(const MeshPtr& mesh) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(all).size_bytes(), all.data(), GL_STATIC_DRAW);
 }
 
-void GpuCache::Draw(const MeshPtr& mesh, size_t slot) {
+void GpuCache::Draw(const MeshPtr& mesh, size_t slot, std::uint32_t first, std::uint32_t corners) {
     GpuMesh& copy = _meshes[mesh.get()];
     // Either new, or left by a mesh that had the same address.
     if (copy.original.expired()) copy.Upload(mesh);
     copy.vertices.Bind();
     // NOLINTNEXTLINE(performance-no-int-to-ptr): GLES takes the offset into the index buffer as a pointer
-    const void* first = reinterpret_cast<const void*>(copy.slotOffsets[slot]);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh->slots[slot].size()), GL_UNSIGNED_INT, first);
+    const void* start = reinterpret_cast<const void*>(copy.slotOffsets[slot] + first * sizeof(std::uint32_t));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(corners), GL_UNSIGNED_INT, start);
 }
 
 void GpuCache::Bind(Unit unit, const TexturePtr& texture, GLint wrap) {

@@ -10,7 +10,8 @@ namespace engine::gl {
 /// The GPU's copies of meshes and textures, each made on first use and kept for as long as its original lives.
 class GpuCache {
 public:
-    void Draw(const MeshPtr& mesh, size_t slot);
+    /// `corners` of a slot from its `first`.
+    void Draw(const MeshPtr& mesh, size_t slot, std::uint32_t first, std::uint32_t corners);
     void Bind(Unit unit, const TexturePtr& texture, GLint wrap = GL_CLAMP_TO_EDGE);
 
     void DropUnused();

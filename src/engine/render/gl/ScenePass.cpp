@@ -119,7 +119,7 @@ void ScenePass::DrawShadows(const RenderQueue& queue) {
     for (const Surface& surface : queue.casters) {
         program.Set("uModelToClip", *queue.shadowMatrix * *surface.matrix);
         SetFaces(surface);
-        _cache.Draw(*surface.mesh, surface.slot);
+        _cache.Draw(*surface.mesh, surface.slot, surface.first, surface.corners);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -192,7 +192,7 @@ void ScenePass::DrawSurface(const RenderQueue& queue, const Surface& surface) {
         program.Set("uLampCount", static_cast<float>(lamps.count));
     }
     SetFaces(surface);
-    _cache.Draw(*surface.mesh, surface.slot);
+    _cache.Draw(*surface.mesh, surface.slot, surface.first, surface.corners);
 }
 
 void ScenePass::DrawSky(const Atmosphere& air) {
@@ -236,7 +236,7 @@ bool ScenePass::WarmUp(size_t step) {
         DrawBlended(queue);
     } else {
         _surfaceShader.Use(usage.variant).Set("uModel", Mat4(1));
-        _cache.Draw(std::make_shared<Mesh>(Mesh{{{{0, 0, 9}}, {{0, 1, 9}}, {{1, 0, 9}}}, {{0, 1, 2}}}), 0);
+        _cache.Draw(std::make_shared<Mesh>(Mesh{{{{0, 0, 9}}, {{0, 1, 9}}, {{1, 0, 9}}}, {{0, 1, 2}}}), 0, 0, 3);
     }
     return true;
 }
