@@ -51,7 +51,7 @@ bool Bench(const Options& options, const Arguments& arguments) {
     renderer.Finish();
     const double loadSeconds = WallClock() - loadStart;
 
-    MissionRun run(session);
+    MissionRun run(session, {.crashAtCheckpoints = arguments.Has("--crash-at-checkpoints")});
     run.Start();
     std::vector<double> frames;
     std::vector<Hitch> hitches;
