@@ -41,7 +41,16 @@ void Game::Step(float seconds) {
 
 void Game::Draw() {
     if (!_renderer || _window->IsMinimised()) return;
-    _renderer->DrawFrame();
+    _renderer->DrawScene();
+    // A software rasteriser has finished the frame before while the world stepped and this scene was laid out.
+    Show();
+    _renderer->Compose();
+    _renderer->Flush();
+    _isComposed = true;
+}
+
+void Game::Show() {
+    if (!std::exchange(_isComposed, false)) return;
     _window->Present();
     // Off screen nothing else waits for the picture, and frames would pile up unfinished.
     if (_isOffScreen) _renderer->Finish();
@@ -55,8 +64,10 @@ void Game::Run() {
     while (!_window->IsClosed()) {
         const int target = Screen::TargetFrameRate();
         Frame(pacer.AwaitFrame(target > 0 ? std::min(target, Screen::RefreshRate()) : Screen::RefreshRate()));
-        if (std::exchange(isFirstFrame, false))
+        if (std::exchange(isFirstFrame, false)) {
+            Show();
             Log::Info("the first frame was shown {:.2f} s after launch", platform::SecondsSinceLaunch());
+        }
         // A shader a frame after the first, which the boot screen hides.
         isWarmingUp = isWarmingUp && _renderer->WarmUp();
     }

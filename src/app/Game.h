@@ -39,8 +39,11 @@ public:
 
     /// Advances the world by one frame, without drawing.
     void Step(float seconds);
-    /// Draws and shows the world as it is; does nothing without a display.
+    /// Draws the world as it is; does nothing without a display. The picture is shown by the next Draw, which lets it
+    /// be finished while the world steps and the next scene is laid out, or by Show.
     void Draw();
+    /// Shows the picture that Draw left, if it is not shown yet.
+    void Show();
     void Frame(float seconds) {
         Step(seconds);
         Draw();
@@ -56,6 +59,7 @@ public:
 
 private:
     bool _isOffScreen;
+    bool _isComposed = false;
     std::unique_ptr<platform::Window> _window;
     std::unique_ptr<engine::Renderer> _renderer;
     engine::World _world;

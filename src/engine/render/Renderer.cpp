@@ -3,7 +3,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Camera.h"
@@ -62,25 +64,49 @@ struct Renderer::Passes {
     gl::ScenePass scene{cache};
     gl::FlatPass flat{cache};
     gl::UpscalePass upscale;
-    gl::RenderTarget sceneTarget;
+    /// Taken in turn, so that a scene can be drawn while the one before is still being enlarged onto the screen.
+    std::array<gl::RenderTarget, 2> sceneTargets;
+    size_t sceneTarget = 0;
     bool multisamples = !gl::IsSoftwareRasteriser();
     size_t warmUpSteps = 0;
     Statistics statistics;
 
-    void BindSceneTarget() { sceneTarget.Bind(Screen::SceneSize(), multisamples ? CurrentQuality().samples : 1); }
+    /// What the drawn scene leaves for the screen.
+    struct Composition {
+        DrawList interface;
+        std::optional<Mat4> worldToClip;  ///< none without a camera
+        DrawList marks;
+    } composition;
+
+    gl::RenderTarget& SceneTarget() { return sceneTargets[sceneTarget]; }
+
+    void BindSceneTarget() { SceneTarget().Bind(Screen::SceneSize(), multisamples ? CurrentQuality().samples : 1); }
 
     void DrawView(const View& view) {
         const DrawList signs = Gather([&](Painter& painter, DrawList& list) { painter.PaintInWorld(list, view); });
-        const DrawList marks = Gather([&](Painter& painter, DrawList& list) { painter.PaintOverWorld(list, view); });
+        composition.marks = Gather([&](Painter& painter, DrawList& list) { painter.PaintOverWorld(list, view); });
+        composition.worldToClip = view.Matrix();
         const RenderQueue queue(Visual::Shown(), view, CurrentQuality());
         Count(queue);
 
         scene.DrawShadows(queue);
+        sceneTarget = 1 - sceneTarget;
         BindSceneTarget();
         scene.Draw(queue, Backdrop::Sky);
         flat.Draw(signs, view.Matrix(), gl::Depth::Test);
-        upscale.Draw(sceneTarget, Screen::Size(), CurrentQuality().fineEdges);
-        flat.Draw(marks, view.Matrix(), gl::Depth::Ignore);
+    }
+
+    void Compose() {
+        if (composition.worldToClip) {
+            upscale.Draw(SceneTarget(), Screen::Size(), CurrentQuality().fineEdges);
+            flat.Draw(composition.marks, *composition.worldToClip, gl::Depth::Ignore);
+        } else {
+            gl::BindScreen(Screen::Size());
+            gl::Clear(Black);
+        }
+        const Vec2 size = Screen::Size();
+        flat.Draw(composition.interface, glm::ortho(0.f, size.x, 0.f, size.y), gl::Depth::Ignore);
+        composition = {};
     }
 
     void Count(const RenderQueue& queue) {
@@ -106,18 +132,21 @@ Renderer* Renderer::Current() {
 }
 
 void Renderer::DrawFrame() {
+    DrawScene();
+    Compose();
+}
+
+void Renderer::DrawScene() {
+    Passes& passes = *_passes;
     // Painters come before any drawing: one may photograph a model for a sprite that it shows for the first time.
-    const DrawList interface = Gather([](Painter& painter, DrawList& list) { painter.PaintScreen(list); });
-    _passes->cache.DropUnused();
-    _passes->statistics = {};
-    if (const Ref<Camera> camera = Camera::Main()) {
-        _passes->DrawView(camera->GetView());
-    } else {
-        gl::BindScreen(Screen::Size());
-        gl::Clear(Black);
-    }
-    const Vec2 size = Screen::Size();
-    _passes->flat.Draw(interface, glm::ortho(0.f, size.x, 0.f, size.y), gl::Depth::Ignore);
+    passes.composition = {Gather([](Painter& painter, DrawList& list) { painter.PaintScreen(list); })};
+    passes.cache.DropUnused();
+    passes.statistics = {};
+    if (const Ref<Camera> camera = Camera::Main()) passes.DrawView(camera->GetView());
+}
+
+void Renderer::Compose() {
+    _passes->Compose();
 }
 
 Texture Renderer::ReadFrame() {
@@ -142,6 +171,10 @@ bool Renderer::WarmUp() {
     _passes->scene.DrawShadows(RenderQueue({}, {}, CurrentQuality()));
     _passes->BindSceneTarget();
     return _passes->scene.WarmUp(_passes->warmUpSteps++);
+}
+
+void Renderer::Flush() {
+    glFlush();
 }
 
 void Renderer::Finish() {

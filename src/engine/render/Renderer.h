@@ -22,8 +22,13 @@ public:
     /// Null when the game runs without a screen.
     static Renderer* Current();
 
-    /// The main camera's view and all painters, into the window's back buffer.
+    /// The main camera's view and all painters, into the window's back buffer: DrawScene, then Compose.
     void DrawFrame();
+    /// The world as the main camera sees it, into a picture of its own. The screen is left alone, so the frame before
+    /// can still be finished and shown meanwhile.
+    void DrawScene();
+    /// That picture enlarged onto the back buffer, and the painters' marks and interface over it.
+    void Compose();
     /// What DrawFrame has just drawn.
     Texture ReadFrame();
     /// Draws the queue apart from the screen, smoothed by supersampling.
@@ -32,6 +37,8 @@ public:
     /// Has the driver compile one more shader, so that it need not stop for that in the middle of a ride.
     /// False once none is left.
     bool WarmUp();
+    /// Has the driver start on all that was asked for, and returns at once.
+    void Flush();
     /// Returns when all that was asked for is drawn.
     void Finish();
 

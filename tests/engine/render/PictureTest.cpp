@@ -51,7 +51,7 @@ MaterialPtr Unlit(Color color, Blend blend = Blend::Opaque) {
 /// A camera ten metres before the origin, under a black sky.
 class PictureTest : public test::WorldTest {
 protected:
-    PictureTest() {
+    explicit PictureTest(PixelSize size = Size) : window({.size = size, .offScreen = true}) {
         window.PollEvents();
         const Atmosphere night{.zenith = Black, .horizon = Black, .skyFill = Rgb(0x404040), .clouds = 0, .sunSize = 0};
         environment = AddEnvironment(Object::Create("Air"), night, {.direction = {1, -1, 0}, .color = White});
@@ -71,7 +71,7 @@ protected:
         return AddMesh(Object::Create("Thing", place), std::move(mesh), {std::move(material)}).Owner();
     }
 
-    platform::Window window{{.size = Size, .offScreen = true}};
+    platform::Window window;
     Renderer renderer;
     Camera& camera = Object::Create("Camera", {0, 0, -10}).Add<Camera>();
     Ref<Environment> environment;
@@ -125,6 +125,24 @@ TEST_F(PictureTest, AnOwnMaterialChangesOneRendererOnly) {
     own->emission = Green;
     EXPECT_THAT(ColorAt({-3, 0, 0}), Shows(Red));
     EXPECT_THAT(ColorAt({3, 0, 0}), Shows({1, 1, 0}));
+}
+
+TEST_F(PictureTest, ASceneIsDrawnWithoutTouchingTheFrameThatIsStillToBeShown) {
+    Object& square = Put({-3, 0, 0}, Square(), Unlit(Red));
+    const auto shownAt = [&](Vec3 place) {
+        const glm::ivec2 pixel = camera.WorldToScreen(place);
+        return Vec3(PixelOf(renderer.ReadFrame(), pixel.x, Size.y - 1 - pixel.y));
+    };
+    renderer.DrawFrame();
+    square.SetPosition({3, 0, 0});
+    renderer.DrawScene();
+    // As a painter may, to show a model for the first time.
+    PhotographWorld(camera.GetView(), Size);
+    EXPECT_THAT(shownAt({-3, 0, 0}), Shows(Red));
+    EXPECT_THAT(shownAt({3, 0, 0}), Shows(Black));
+    renderer.Compose();
+    EXPECT_THAT(shownAt({-3, 0, 0}), Shows(Black));
+    EXPECT_THAT(shownAt({3, 0, 0}), Shows(Red));
 }
 
 TEST_F(PictureTest, SceneryCostsOnlyWhatIsInViewAndIsFreedWithItsObject) {
@@ -230,14 +248,60 @@ TEST_F(PictureTest, APictureThatKeepsRowRevisionsHasOnlyItsChangedRowsUploadedAg
     EXPECT_THAT(bottom, Shows(Blue));
 }
 
-TEST_F(PictureTest, SlantedEdgesAreSmoothed) {
+/// As large as a game's window, so that the scene is drawn smaller than the screen and enlarged, as it is in play.
+class FullPictureTest : public PictureTest {
+protected:
+    FullPictureTest() : PictureTest({1280, 720}) {}
+
+    /// How far, in pixels, a long edge of a slanted white square in the middle strays from a straight line: how much it
+    /// steps.
+    static float Steps(const Texture& picture) {
+        // Where each column first crosses from black to white, to a fraction of a pixel.
+        std::vector<Vec2> crossings;
+        for (int x = 560; x < 720; ++x) {
+            for (int y = 1; y < picture.height; ++y) {
+                const float above = PixelOf(picture, x, y - 1).r, below = PixelOf(picture, x, y).r;
+                if (above < 0.5f && below >= 0.5f) {
+                    crossings.emplace_back(x, static_cast<float>(y) - (below - 0.5f) / (below - above));
+                    break;
+                }
+            }
+        }
+        EXPECT_EQ(crossings.size(), 160u);
+        // The least-squares line through them, and the spread about it.
+        Vec2 mean(0);
+        for (const Vec2 crossing : crossings) mean += crossing / static_cast<float>(crossings.size());
+        float slope = 0, run = 0;
+        for (const Vec2 crossing : crossings) {
+            slope += (crossing.x - mean.x) * (crossing.y - mean.y);
+            run += (crossing.x - mean.x) * (crossing.x - mean.x);
+        }
+        slope /= run;
+        float spread = 0;
+        for (const Vec2 crossing : crossings) {
+            const float off = crossing.y - mean.y - slope * (crossing.x - mean.x);
+            spread += off * off / static_cast<float>(crossings.size());
+        }
+        return std::sqrt(spread);
+    }
+};
+
+TEST_F(FullPictureTest, SlantedEdgesAreSmoothedAtEveryQuality) {
     Put(Vec3(0), Square(), Unlit(White)).SetLocalScale(Vec3(3)).SetEulerAngles({0, 0, 15});
-    const Texture picture = Draw();
-    int between = 0;
-    for (size_t i = 0; i < picture.pixels.size(); i += 4) between += picture.pixels[i] > 30 && picture.pixels[i] < 225;
-    constexpr int Perimeter = 460;  // pixels
-    EXPECT_GT(between, Perimeter / 2);
-    EXPECT_LT(between, Perimeter * 3) << "blurred rather than smoothed";
+    for (int quality = 0; quality <= Screen::BestQuality; ++quality) {
+        Screen::SetQualityLevel(quality);
+        Screen::OnSetQuality(quality);
+        const Texture picture = Draw();
+        // An edge left as drawn strays evenly across one pixel of the scene.
+        const float scenePixel = static_cast<float>(Screen::Size().y) / static_cast<float>(Screen::SceneSize().y);
+        EXPECT_LT(Steps(picture), 0.8f * scenePixel / std::sqrt(12.f)) << quality;
+
+        int between = 0;
+        for (size_t i = 0; i < picture.pixels.size(); i += 4)
+            between += picture.pixels[i] > 30 && picture.pixels[i] < 225;
+        constexpr int Perimeter = 1840;  // pixels
+        EXPECT_LT(between, Perimeter * 3) << quality << ": blurred rather than smoothed";
+    }
 }
 
 TEST_F(PictureTest, AModelIsPhotographedAloneAndFillsItsFrame) {

@@ -59,7 +59,6 @@ bool Bench(const Options& options, const Arguments& arguments) {
     const double rideStart = engine::Time::Now();
     double before = WallClock();
     const auto timeFrame = [&] {
-        renderer.Finish();
         const double now = WallClock();
         frames.push_back(now - before);
         if (now - before > HitchSeconds) hitches.push_back({engine::Time::Now() - rideStart, now - before});
