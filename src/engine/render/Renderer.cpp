@@ -68,7 +68,8 @@ struct Renderer::Passes {
     std::array<gl::RenderTarget, 2> sceneTargets;
     size_t sceneTarget = 0;
     bool multisamples = !gl::IsSoftwareRasteriser();
-    size_t warmUpSteps = 0;
+    size_t warmUpStage = 0;
+    size_t warmUpStep = 0;  ///< within the stage
     Statistics statistics;
 
     /// What the drawn scene leaves for the screen.
@@ -107,6 +108,24 @@ struct Renderer::Passes {
         const Vec2 size = Screen::Size();
         flat.Draw(composition.interface, glm::ortho(0.f, size.x, 0.f, size.y), gl::Depth::Ignore);
         composition = {};
+    }
+
+    static constexpr size_t WarmUpStages = 3;
+
+    /// Draws `step` of a stage; false, drawing nothing, once the stage has no such step.
+    bool WarmUp(size_t stage, size_t step) {
+        switch (stage) {
+            case 0:
+                scene.DrawShadows(RenderQueue({}, {}, CurrentQuality()));
+                BindSceneTarget();
+                return scene.WarmUp(step);
+            case 1:  // signs
+                BindSceneTarget();
+                return flat.WarmUp(step, gl::Depth::Test);
+            default:  // the interface
+                gl::BindScreen(Screen::Size());
+                return flat.WarmUp(step, gl::Depth::Ignore);
+        }
     }
 
     void Count(const RenderQueue& queue) {
@@ -168,9 +187,12 @@ Texture Renderer::DrawPicture(const RenderQueue& queue, PixelSize size, Backdrop
 }
 
 bool Renderer::WarmUp() {
-    _passes->scene.DrawShadows(RenderQueue({}, {}, CurrentQuality()));
-    _passes->BindSceneTarget();
-    return _passes->scene.WarmUp(_passes->warmUpSteps++);
+    Passes& passes = *_passes;
+    // A stage that has no step left hands over to the next, so that each call draws once.
+    for (; passes.warmUpStage < Passes::WarmUpStages; ++passes.warmUpStage, passes.warmUpStep = 0) {
+        if (passes.WarmUp(passes.warmUpStage, passes.warmUpStep++)) return true;
+    }
+    return false;
 }
 
 void Renderer::Flush() {

@@ -145,6 +145,15 @@ TEST_F(PictureTest, ASceneIsDrawnWithoutTouchingTheFrameThatIsStillToBeShown) {
     EXPECT_THAT(shownAt({3, 0, 0}), Shows(Red));
 }
 
+TEST_F(PictureTest, WarmingUpTheShadersLeavesTheFrameAsItWas) {
+    Put({0, 0, 0}, Square(), Unlit(Red));
+    const Texture before = Draw();
+    int steps = 0;
+    while (renderer.WarmUp()) ++steps;
+    EXPECT_GT(steps, 0);
+    EXPECT_EQ(renderer.ReadFrame().pixels, before.pixels);
+}
+
 TEST_F(PictureTest, SceneryCostsOnlyWhatIsInViewAndIsFreedWithItsObject) {
     const MeshPtr square = Square();
     const MaterialPtr material = Unlit(White);

@@ -1,5 +1,7 @@
 #include "engine/render/gl/FlatPass.h"
 
+#include <array>
+
 namespace engine::gl {
 namespace {
 
@@ -8,6 +10,12 @@ void SetClip(const std::optional<Vec4>& clip) {
     const glm::ivec4 edges = glm::round(*clip);
     glEnable(GL_SCISSOR_TEST);
     glScissor(edges.x, edges.y, std::max(edges.z - edges.x, 0), std::max(edges.w - edges.y, 0));
+}
+
+/// Plain white, `side` pixels square.
+TexturePtr Blank(int side) {
+    return std::make_shared<const Texture>(
+        Texture{side, side, std::vector<std::uint8_t>(size_t{4} * side * side, 255)});
 }
 
 }  // namespace
@@ -33,6 +41,18 @@ void FlatPass::Draw(const DrawList& list, const Mat4& toClip, Depth depth) {
         first += count;
     }
     SetClip(std::nullopt);
+}
+
+bool FlatPass::WarmUp(size_t step, Depth depth) {
+    // Plain colour, and pictures of both kinds of side: a driver compiles a variant anew for textures whose sides
+    // are not powers of two.
+    static const std::array<TexturePtr, 3> textures{nullptr, Blank(1), Blank(3)};
+    if (step >= textures.size()) return false;
+    // In clip space, a few pixels across; clear, so that it leaves nothing behind.
+    const auto corner = [](float x, float y) { return DrawList::Vertex{.position = {x, y, 0}, .color = Transparent}; };
+    Draw({{{.texture = textures[step], .vertices = {corner(0, 0), corner(0.01f, 0), corner(0, 0.01f)}}}}, Mat4(1),
+         depth);
+    return true;
 }
 
 }  // namespace engine::gl

@@ -12,6 +12,8 @@ public:
     explicit FlatPass(GpuCache& cache) : _cache(cache) {}
 
     void Draw(const DrawList& list, const Mat4& toClip, Depth depth);
+    /// Draws a speck with one variant of the shader into the current target; false once `step` is past the last.
+    bool WarmUp(size_t step, Depth depth);
 
 private:
     GpuCache& _cache;

@@ -88,19 +88,23 @@ void SetMaterial(Program& program, const Material& material) {
 
 /// A driver compiles a variant once for each way in which it is used.
 struct Usage {
+    enum Kind { Surface, Sprite, Sky };
+    Kind kind;
     unsigned variant;
-    bool blended;
-    bool isSprite = false;
+    bool blended = false;
 };
 
 std::vector<Usage> CommonUsages() {
-    std::vector<Usage> usages{{Hologram, true}, {Liquid, false}, {Liquid, true}};
+    // A setting's sky can change in the middle of a ride, when clouds or stars come out.
+    std::vector<Usage> usages{{Usage::Sky, 0}, {Usage::Sky, Clouds}, {Usage::Sky, Stars}, {Usage::Sky, Clouds | Stars}};
+    usages.insert(usages.end(),
+                  {{Usage::Surface, Hologram, true}, {Usage::Surface, Liquid}, {Usage::Surface, Liquid, true}});
     for (unsigned look = 0; look <= static_cast<unsigned>(ParticleLook::Ring); ++look)
-        usages.push_back({look, true, true});
+        usages.push_back({Usage::Sprite, look, true});
     for (const unsigned lamps : {0u, +FewLamps, +ManyLamps}) {
         for (unsigned finish = 0; finish <= (Shadowed | Sheen | Grain); ++finish) {
-            usages.push_back({lamps | finish, false});
-            if (!(finish & Grain)) usages.push_back({lamps | finish, true});
+            usages.push_back({Usage::Surface, lamps | finish});
+            if (!(finish & Grain)) usages.push_back({Usage::Surface, lamps | finish, true});
         }
     }
     return usages;
@@ -226,17 +230,24 @@ bool ScenePass::WarmUp(size_t step) {
     static const std::vector<Usage> usages = CommonUsages();
     if (step >= usages.size()) return false;
     const Usage& usage = usages[step];
-    SetDepth(usage.blended ? Depth::Test : Depth::TestAndWrite);
+    SetDepth(usage.blended || usage.kind == Usage::Sky ? Depth::Test : Depth::TestAndWrite);
     SetBlending(usage.blended);
     RenderQueue queue({}, {}, CurrentQuality());
     SetScene(queue);
-    if (usage.isSprite) {
-        queue.BeginSprites(static_cast<ParticleLook>(usage.variant), 0, AxisZ);
-        queue.AddSprite(9.f * AxisZ, AxisX, AxisY, White);
-        DrawBlended(queue);
-    } else {
-        _surfaceShader.Use(usage.variant).Set("uModel", Mat4(1));
-        _cache.Draw(std::make_shared<Mesh>(Mesh{{{{0, 0, 9}}, {{0, 1, 9}}, {{1, 0, 9}}}, {{0, 1, 2}}}), 0, 0, 3);
+    switch (usage.kind) {
+        case Usage::Sky:
+            _skyShader.Use(usage.variant);
+            DrawFullScreen();
+            break;
+        case Usage::Sprite:
+            queue.BeginSprites(static_cast<ParticleLook>(usage.variant), 0, AxisZ);
+            queue.AddSprite(9.f * AxisZ, AxisX, AxisY, White);
+            DrawBlended(queue);
+            break;
+        case Usage::Surface:
+            _surfaceShader.Use(usage.variant).Set("uModel", Mat4(1));
+            _cache.Draw(std::make_shared<Mesh>(Mesh{{{{0, 0, 9}}, {{0, 1, 9}}, {{1, 0, 9}}}, {{0, 1, 2}}}), 0, 0, 3);
+            break;
     }
     return true;
 }
