@@ -95,6 +95,8 @@ protected:
     bool ShowOwnership();
     /// Takes the price from the player, or sends them to the shop and returns false.
     bool Pay(const Price& price);
+    /// Shows the item, and makes it the one the player rides with.
+    virtual void Select(const std::string& id) = 0;
 
 private:
     virtual ItemCollection& Items() const = 0;
@@ -103,7 +105,6 @@ private:
     virtual void SetHidden(const std::vector<int>& ranks) const = 0;
     /// As GameDatas::GetNextBike.
     virtual std::string Browse(int way, int& selected) const = 0;
-    virtual void Select(const std::string& id) = 0;
     /// The selected item has just become the player's: selects it again, and celebrates.
     virtual void OnBought() = 0;
     /// Tells the player's state where to send the masses.

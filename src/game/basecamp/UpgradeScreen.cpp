@@ -109,7 +109,7 @@ void UpgradeScreen::PressBackFromUpgradeCategory() {
 void UpgradeScreen::BuyUpgrade() {
     if (_selectedUpgradeId.empty() || !Pay(UpgradePrice(_selectedUpgradeId))) return;
     Install(_selectedUpgradeId);
-    ShowSelection();
+    Select(SelectedId());
     PressUpgradeCategory(std::string(selectedCategory));
     OnUpgraded();
 }
