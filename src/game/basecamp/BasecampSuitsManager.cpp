@@ -88,6 +88,9 @@ void BasecampSuitsManager::UpdateSuitAndUpgradesDatas() {
 }
 
 void BasecampSuitsManager::PressBackFromUpgradeCategory() {
+    _holderUpgradePanel->SetActive(false);
+    _buyButton->SetActive(false);
+    for (const Ref<Object>& object : _holderUpgradeClipToHide) object->SetActive(true);
     _basecamp->_basecampCameraManager->GoEquipment();
     Sounds().Click();
     Sounds().SwapPage();

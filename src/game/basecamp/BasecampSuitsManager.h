@@ -10,6 +10,8 @@ class RotationObject;
 /// The outfit screen. Its bars are speed, acceleration and hit points.
 class BasecampSuitsManager : public ItemScreen {
 public:
+    engine::Ref<engine::Object> _holderUpgradePanel;                    ///< the detail that the way back closes
+    std::vector<engine::Ref<engine::Object>> _holderUpgradeClipToHide;  ///< and what it shows again
     engine::Ref<engine::Object> _backpackPopup;
     engine::Ref<engine::Label> _backpackPopupTf;
 
@@ -19,7 +21,7 @@ public:
     void SelectSuitFromListButtons(int rank) { SelectFromListButtons(rank); }
     void GetNextSuit(int way) { GetNext(way); }
     void BuySuit() { Buy(); }
-    /// Leaves for the armory.
+    /// Closes the detail, and turns to the armory.
     void PressBackFromUpgradeCategory();
 
     // Each goes on to the next of its states.

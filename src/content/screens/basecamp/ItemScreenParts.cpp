@@ -45,8 +45,8 @@ void AddHeading(KQ::ItemScreen& manager, Object& root) {
     manager._lockedIcon = lock;
 }
 
-void AddDataPanel(KQ::ItemScreen& manager, Object& root, const std::vector<Stat>& stats, bool showsMass) {
-    const float height = DataHeader + stats.size() * StatHeight + (showsMass ? MassHeight : 0) + Padding;
+void AddDataPanel(KQ::ItemScreen& manager, Object& root, const std::vector<Stat>& stats) {
+    const float height = DataHeader + stats.size() * StatHeight + MassHeight + Padding;
     Object& panel =
         Panel(root, {.name = "Data", .anchor = TopRight, .at = {-Margin, -ContentTop}, .size = {DataWidth, height}});
     Text(panel, {.anchor = TopLeft,
@@ -81,7 +81,6 @@ void AddDataPanel(KQ::ItemScreen& manager, Object& root, const std::vector<Stat>
     manager._massTf = Text(
         mass,
         {.at = {20, 0}, .size = {-40, -Gap}, .style = Small, .fontSize = 16, .align = Align::Left, .color = Muted});
-    mass.SetActive(showsMass);
     manager._dataPanel = panel;
 }
 
@@ -260,7 +259,7 @@ ItemScreenParts AddItemScreen(KQ::ItemScreen& manager, Object& holder, const Ite
     manager._mainUiScreen = root;
     AddShades(root);
     AddHeading(manager, root);
-    AddDataPanel(manager, root, options.stats, options.showsMass);
+    AddDataPanel(manager, root, options.stats);
     FurnishStation(manager, options.station, options.itemHeight);
     return {options.item, root, AddStrip(manager, root, options.item)};
 }

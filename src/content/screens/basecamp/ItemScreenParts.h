@@ -29,8 +29,7 @@ struct ItemScreenOptions {
     std::string item;  ///< "Bike", "Weapon" or "Suit": the start of its objects' names
     std::vector<Stat> stats;
     engine::Object& station;
-    float itemHeight;       ///< metres from the station to the middle of the item
-    bool showsMass = true;  ///< the rider's and the vehicle's, which a weapon does not change
+    float itemHeight;  ///< metres from the station to the middle of the item
 };
 
 struct ItemScreenParts {

@@ -28,8 +28,7 @@ void AddArmory(KQ::Basecamp& camp, const Hangar& hangar, Object& popups) {
                                                             {"impact", "ui_stat_damage"},
                                                             {"crosshair", "ui_stat_range"}},
                                                   .station = hangar.bench,
-                                                  .itemHeight = WeaponHeight,
-                                                  .showsMass = false});
+                                                  .itemHeight = WeaponHeight});
     AddUpgrades(armory, screen,
                 {.parts = {KQ::WeaponUpgradeParts.begin(), KQ::WeaponUpgradeParts.end()}, .statsPerPart = 1}, popups);
     screen.root.SetActive(false);
@@ -62,6 +61,9 @@ void AddOutfits(KQ::Basecamp& camp, const Hangar& hangar) {
                                        .accent = Amber});
     outfits->_backpackPopupTf = Text(note, {.size = Vec2(-Margin), .fontSize = 20});
     outfits->_backpackPopup = note.SetActive(false);
+    // The screen's only detail is what the backpack holds.
+    outfits->_holderUpgradePanel = note;
+    outfits->_holderUpgradeClipToHide = {screen.strip};
     screen.root.SetActive(false);
 }
 
