@@ -67,6 +67,7 @@ public:
 
     // Paint: BasecampBikesPaint.cpp
 
+    void OpenPaintPanel() { BuildPaintButtons(); }
     void BuildPaintButtons();
     /// Shows the button's paint on the stand, and keeps it unless it is locked.
     void ApplyPaint(ButtonPaintSelection& button);

@@ -80,6 +80,10 @@ void BasecampMissionsManager::PlaceScreenOnSelectedButton(Object& button) {
     _map->CentreOn(button);
 }
 
+void BasecampMissionsManager::PlaceScreenOnSelectedButtonTween(Vec3 v) {
+    _map->_content->SetLocalPosition(v);
+}
+
 void BasecampMissionsManager::FeedPlayButton() {
     GameSession& session = GameSession::Instance();
     const Mission& mission = GameDatas::Instance().GetMission(_selectedMissionId);

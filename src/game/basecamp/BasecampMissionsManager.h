@@ -45,6 +45,8 @@ public:
     /// Empty until one is selected.
     const std::string& GetSelectedMissionId() const { return _selectedMissionId; }
     void PlaceScreenOnSelectedButton(engine::Object& button);
+    /// Puts the map's content at `v`, in its scroll view's units.
+    void PlaceScreenOnSelectedButtonTween(engine::Vec3 v);
 
     void FeedPlayButton();
     void FeedRecommendedBike();
