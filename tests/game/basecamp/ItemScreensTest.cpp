@@ -1,16 +1,21 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Image.h"
+#include "game/basecamp/Basecamp.h"
 #include "game/basecamp/BasecampBikesManager.h"
 #include "game/basecamp/BasecampSuitsManager.h"
 #include "game/basecamp/BasecampWeaponAccessories.h"
+#include "game/basecamp/BasecampWeaponsManager.h"
 #include "game/basecamp/BikeOnBaseCamp.h"
+#include "game/basecamp/ButtonPaintSelection.h"
 #include "game/catalogue/GameDatas.h"
 #include "game/core/CurrentBikeDatas.h"
 #include "game/core/GameConf.h"
+#include "game/run/SoundManager.h"
 #include "support/BasecampTest.h"
 #include "support/TestLog.h"
 
@@ -160,6 +165,54 @@ TEST_F(ItemScreens, UpgradesSuspensionAndKeptPaintReachTheMission) {
     EXPECT_FLOAT_EQ(ridden.m_suspension_front_spring, bike.m_suspension_front_spring * 1.2f);
     EXPECT_FLOAT_EQ(CurrentBikeDatas::Instance().GetupCurrentWeaponDatas().m_damage, 0.4f * (1 + damageBonus / 100));
     EXPECT_TRUE(Wears<BikePaintOnMission>(1));
+}
+
+TEST_F(ItemScreens, BuyingALevelChoosesTheItemAgain) {
+    Arrive(1000);
+    SoundManager& sounds = *Garage()._basecamp->_soundManager;
+    const ParticleSystem& burst = *Garage()._bikeExplosionParticle;
+    const auto buyAfterAWhile = [this](const char* part) {
+        Tap({part});
+        Hands().Wait(4);  // till the cues and the burst of the last choice are over
+        Tap({"BuyUpgrade"});
+    };
+    buyAfterAWhile("engine");
+    EXPECT_TRUE(sounds._swapBike->IsPlaying() && burst.IsPlaying());
+    Tap({"ClosePart", "Weapons"});
+    buyAfterAWhile("wu_scope");
+    EXPECT_TRUE(sounds._swapWeapon->IsPlaying());
+    EXPECT_FALSE(sounds._swapBike->IsPlaying());
+}
+
+TEST_F(ItemScreens, TheArmoryShowsTheMassesAsTheOtherScreensDo) {
+    Arrive(0);
+    Tap({"Weapons"});
+    const auto armory = FindOfType<BasecampWeaponsManager>();
+    EXPECT_TRUE(armory->_massTf->IsActiveAndEnabled());
+    EXPECT_EQ(armory->_massTf->_text, Garage()._massTf->_text);
+    EXPECT_TRUE(Player::Sees(armory->_massTf->_text));
+}
+
+TEST_F(ItemScreens, TheOutfitsWayBackClosesItsDetail) {
+    Arrive(1000);
+    Tap({"Outfit", "NextSuit", "Backpack"});
+    const auto outfits = FindOfType<BasecampSuitsManager>();
+    ASSERT_TRUE(outfits->_buyButton->IsActiveSelf() && outfits->_backpackPopup->IsActiveSelf());
+    for (const Ref<Object>& object : outfits->_holderUpgradeClipToHide) object->SetActive(false);
+
+    outfits->PressBackFromUpgradeCategory();
+    EXPECT_FALSE(outfits->_buyButton->IsActiveSelf() || outfits->_backpackPopup->IsActiveSelf());
+    ASSERT_FALSE(outfits->_holderUpgradeClipToHide.empty());
+    for (const Ref<Object>& object : outfits->_holderUpgradeClipToHide) EXPECT_TRUE(object->IsActiveSelf());
+}
+
+TEST_F(ItemScreens, OpeningThePaintPanelBuildsItsButtons) {
+    Arrive(0);
+    Object& holder = *Garage()._paintScrollerContentHolder;
+    EXPECT_TRUE(holder.Children().empty());
+    Garage().OpenPaintPanel();
+    ASSERT_EQ(holder.Children().size(), size_t(GameDatas::PaintsPerBike));
+    for (const Ref<Object>& paint : holder.Children()) EXPECT_TRUE(paint->Get<ButtonPaintSelection>());
 }
 
 TEST(ItemSeries, FollowTheSumOfLevels) {

@@ -2,7 +2,9 @@
 #include "engine/scene/Find.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "game/basecamp/Basecamp.h"
+#include "game/basecamp/BasecampMissionsManager.h"
 #include "game/basecamp/BuyProduct.h"
 #include "game/core/CurrentBikeDatas.h"
 #include "game/run/MissionBriefPanel.h"
@@ -105,6 +107,15 @@ TEST_F(MissionMap, TellsAndShowsATestMissionLikeAnyOther) {
         EXPECT_TRUE(brief->_illustration->IsEnabled()) << mission << " has no picture";
         Hands().Tap("CloseBrief");
     }
+}
+
+TEST_F(MissionMap, IsScrolledWhereItIsSent) {
+    camper->Arrive();
+    camper->OpenMap();
+    const Ref<KQ::BasecampMissionsManager> map = FindOfType<KQ::BasecampMissionsManager>();
+    const Vec3 place(-420, 0, 0);
+    map->PlaceScreenOnSelectedButtonTween(place);
+    EXPECT_TRUE(map->_map->_content->LocalPosition() == place);
 }
 
 using LaunchChecks = BasecampTest;
