@@ -75,6 +75,7 @@ public:
     std::array<Picture, 3> _smallStars;  ///< crashes, time, objective; so are the next three
     Text _tfObjectiveStarTf1b, _tfObjectiveStarTf2b, _tfObjectiveStarTf3b;
     Part _tfObjectiveStarHolder;
+    Part _bonusNotice;  ///< where the next mission's notice goes, for a mission that opens none
     Fader _tfObjectiveStarHolderCg;
     Part _rewardPopup, _rewardPopupButton, _rewardPopupCoche;
     Text _rewardTf, _rewardButtonTf;

@@ -117,7 +117,9 @@ void ScoreAndReward::GrantRewards(MissionsWon stored) {
 
 void ScoreAndReward::UnlockNextMissions() {
     std::vector<std::string> next = engine::Split(_missionDatas->m_nextMissionUnlock, '+');
+    // Mends a bonus mission opening the id "" as its last mission, and claiming to have opened one.
     std::erase(next, "");
+    _bonusNotice->SetActive(next.empty());
     if (next.empty()) return;
     const bool earned = !GameConf::Instance().Get_unlockMissionWithObjectives() || IsObjectiveReached();
     if (earned) {

@@ -52,6 +52,7 @@ TEST_F(ScoreAndRewardTest, ACleanRunWinsThreeStarsItsRewardsAndTheNextMission) {
     EXPECT_EQ(Owned("gem"), gems + 2 * FirstMission().m_gemReward);
     EXPECT_TRUE(State().IsMissionOpen("1_1"));
     EXPECT_TRUE(Player::Sees(Tr("missionUnlocked")));
+    EXPECT_FALSE(Results()._bonusNotice->IsActiveSelf());
 }
 
 TEST_F(ScoreAndRewardTest, AWorseReplayLosesStarsButKeepsTheRecordsAndGrantsNoGems) {
@@ -122,6 +123,7 @@ TEST_F(ScoreAndRewardTest, ABonusMissionOpensNothing) {
     EXPECT_EQ(State().GetLastMissionOpened(), "1_0");
     EXPECT_FALSE(State().IsMissionOpen(""));
     EXPECT_FALSE(Player::Sees(Tr("missionUnlocked")));
+    EXPECT_TRUE(Results()._bonusNotice->IsActiveInHierarchy()) << "a hole facing the grade";
 }
 
 }  // namespace

@@ -78,17 +78,29 @@ void AddGrade(Object& emblem, ScoreAndReward& results) {
         Text(grade, {.name = "Letter", .at = {0, -12}, .size = {0, -24}, .style = Display, .fontSize = 84});
 }
 
-Object& NextMissionNotice(Object& emblem, const char* name, const char* icon, Color color, Ref<Label>& text) {
+Label& NextMissionNotice(Object& emblem, const char* name, const char* icon, Color color, std::string textKey = "") {
     Object& notice = Panel(emblem, {.name = name, .at = {FlankX, 0}, .size = FlankSize, .look = PanelLook::Well});
     Icon(notice, {.anchor = Top, .at = {0, -Padding}, .size = Vec2(44), .icon = icon, .color = color});
-    text = Text(notice,
-                {.anchor = BottomEdge, .at = {0, Gap}, .size = {-Padding, TouchSize}, .fontSize = 20, .color = color});
-    return notice.SetActive(false);
+    Label& text = Text(notice, {.anchor = BottomEdge,
+                                .at = {0, Gap},
+                                .size = {-Padding, TouchSize},
+                                .textKey = std::move(textKey),
+                                .fontSize = 20,
+                                .color = color});
+    notice.SetActive(false);
+    return text;
 }
 
-void AddNextMission(Object& emblem, KQ::UiManagerOnCanvas& overlays) {
-    overlays._missionUnlocked = NextMissionNotice(emblem, "Unlocked", "unlock", Green, overlays._missionUnlockedTf);
-    overlays._missionLocked = NextMissionNotice(emblem, "Locked", "lock", Ink, overlays._missionLockedTf);
+void AddNextMission(Object& emblem, ScoreAndReward& results) {
+    KQ::UiManagerOnCanvas& overlays = *results._uiManagerOnCanvas;
+    overlays._missionUnlockedTf = NextMissionNotice(emblem, "Unlocked", "unlock", Green);
+    overlays._missionUnlocked = overlays._missionUnlockedTf->Owner().Parent();
+    overlays._missionLockedTf = NextMissionNotice(emblem, "Locked", "lock", Ink);
+    overlays._missionLocked = overlays._missionLockedTf->Owner().Parent();
+    // A bonus mission opens none, and would leave a hole facing the grade.
+    Label& bonus = NextMissionNotice(emblem, "Bonus", "gem", Gold, "bonus");
+    bonus._style.size = 29;
+    results._bonusNotice = bonus.Owner().Parent();
 }
 
 /// It comes last, and covers the notice of the next mission.
@@ -216,7 +228,7 @@ void AddResults(Object& screen, ScoreAndReward& results) {
     AddDisc(emblem, results);
     AddStars(emblem, results);
     AddGrade(emblem, results);
-    AddNextMission(emblem, *results._uiManagerOnCanvas);
+    AddNextMission(emblem, results);
     AddOffer(emblem, results);
     results._tfTitle = Text(
         sheet,
