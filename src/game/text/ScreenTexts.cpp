@@ -9,7 +9,6 @@ constexpr TextRow Rows[] = {
     // Any screen
     {"ui_back", {"Back", "Retour", "Volver", "Voltar"}},
     {"ui_cancel", {"Cancel", "Annuler", "Cancelar", "Cancelar"}},
-    {"ui_close", {"Close", "Fermer", "Cerrar", "Fechar"}},
     {"ui_continue", {"Continue", "Continuer", "Continuar", "Continuar"}},
     {"ui_ok", {"OK"}},
     {"ui_settings", {"Settings", "Réglages", "Ajustes", "Ajustes"}},

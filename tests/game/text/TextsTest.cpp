@@ -1,3 +1,4 @@
+#include <regex>
 #include <set>
 
 #include "engine/scene/Strings.h"
@@ -100,6 +101,14 @@ TEST_F(Texts, EveryCharacterHasAGlyphAndNoMarkupIsLeftShowing) {
                 EXPECT_TRUE(isDecorated || glyph.character != '<') << key;
             }
         }
+    });
+}
+
+TEST_F(Texts, NoLineBreaksANumberAtItsThousands) {
+    const std::regex splittable(R"(\d \d{3}(?!\d))");  // grouped by an ordinary space
+    InEachLanguage([&](Language language) {
+        for (const auto& [key, text] : AllTexts(language).entries)
+            EXPECT_FALSE(std::regex_search(text, splittable)) << key << ": " << text;
     });
 }
 
