@@ -82,7 +82,8 @@ MultiPositionConstraint& AddWeightShift(Object& rider, Object& hips, KQ::RiderCo
     return constraint;
 }
 
-/// The goal of the aiming hand, drawn all the way from the grip to the target. The target is set when one is engaged.
+/// The goal of the aiming hand, drawn all the way to its source. CharacterIk puts it on the grip before each pose, and
+/// makes what the rider looks at the source.
 MultiPositionConstraint& AddHandAim(Object& rider) {
     Object& goal = rider.CreateChild("HandAim");
     auto& constraint = goal.Add<MultiPositionConstraint>();
