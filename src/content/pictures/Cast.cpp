@@ -83,7 +83,7 @@ Object& AddRidingAgent(Object& stage, const Stunt& stunt) {
     Animator& animator = *rider.GetInChildren<Animator>(Include::Inactive);
     animator._onIk = [&] {
         KQ::HoldOn(animator, holds);
-        if (stunt.aimsAt) KQ::AimLeftHand(animator, *stunt.aimsAt);
+        if (stunt.aimsAt) KQ::AimLeftHand(animator, *stunt.aimsAt, *stunt.aimsAt);
     };
     animator.Advance(0);
     animator._onIk = {};

@@ -82,6 +82,16 @@ MultiPositionConstraint& AddWeightShift(Object& rider, Object& hips, KQ::RiderCo
     return constraint;
 }
 
+/// The goal of the aiming hand, drawn all the way to its source. CharacterIk puts it on the grip before each pose, and
+/// makes what the rider looks at the source.
+MultiPositionConstraint& AddHandAim(Object& rider) {
+    Object& goal = rider.CreateChild("HandAim");
+    auto& constraint = goal.Add<MultiPositionConstraint>();
+    constraint._constrained = goal;
+    constraint._sources = {{.weight = 1}};
+    return constraint;
+}
+
 /// Only the mount of the equipped weapon gets one.
 void AddWeapons(Object& figure, KQ::CharacterIk& ik) {
     const KQ::Weapon& equipped = KQ::CurrentBikeDatas::Instance().GetupCurrentWeaponDatas();
@@ -116,7 +126,8 @@ void BuildRider(Object& rider, const Outfit& outfit) {
 
     ik._animator = animator;
     ik._multiPositionConstraint = AddWeightShift(rider, skeleton[Bone::Hips], configuration);
-    animator._constraints = {ik._multiPositionConstraint};
+    ik._multiPositionConstraint_handAim = AddHandAim(rider);
+    animator._constraints = {ik._multiPositionConstraint, ik._multiPositionConstraint_handAim};
     ik._lookFrontTarget = rider.CreateChild("LookFront", {0, 0.5f, 10});
     AddWeapons(figure, ik);
 

@@ -20,6 +20,14 @@ void CharacterIk::Start() {
     SetupWeapon();
 }
 
+/// Before the animator poses the figure, the goal of the aiming hand starts again from the grip.
+void CharacterIk::Update() {
+    if (!_leftHand) return;
+    MultiPositionConstraint& aim = *_multiPositionConstraint_handAim;
+    aim._constrained->SetPosition(_leftHand->Position());
+    aim._sources.at(0).place = LookedAt();
+}
+
 void CharacterIk::SetupIkPoints(Object& leftHand, Object& rightHand, Object& leftFoot, Object& rightFoot) {
     _leftHand = leftHand;
     _rightHand = rightHand;
@@ -105,6 +113,10 @@ void CharacterIk::UpdateWeight(float v) {
     _multiPositionConstraint->_weight = v;
 }
 
+void CharacterIk::UpdateAim(float v) {
+    _multiPositionConstraint_handAim->_weight = v;
+}
+
 void CharacterIk::UpdateLeanBack(float v) {
     WeightOf(LeanBack) = v;
 }
@@ -132,12 +144,12 @@ void CharacterIk::OnAnimatorIk() {
     HoldOn(*_animator, {_leftHand->Position(), _rightHand->Position(), _leftFoot->Position(), _rightFoot->Position()},
            armStretch);
 
-    const Vec3 target = (_target ? _target : _lookFrontTarget)->Position();
+    const Vec3 target = LookedAt()->Position();
     TurnShoulders(*_animator, target, _lookWeight);
     _animator->_lookPosition = target;
     _animator->_lookWeight = _lookWeight;
     _animator->_leftHand.weight = _leftHandWeight;
-    if (_actionFire) AimLeftHand(*_animator, target);
+    if (_actionFire) AimLeftHand(*_animator, _multiPositionConstraint_handAim->_constrained->Position(), target);
 }
 
 float& CharacterIk::WeightOf(Source source) const {

@@ -20,6 +20,8 @@ public:
 
     engine::Ref<engine::Animator> _animator;
     engine::Ref<engine::MultiPositionConstraint> _multiPositionConstraint;  ///< moves the hips
+    /// Draws the goal of the aiming hand, which it constrains, from the grip towards its one source, the target.
+    engine::Ref<engine::MultiPositionConstraint> _multiPositionConstraint_handAim;
     engine::Ref<engine::Object> _lookFrontTarget;
     float _animTime = 0.5f;  ///< seconds from one pose to the next
 
@@ -52,6 +54,8 @@ public:
     void ReceptionBackState(float v);
     void Update_lookWeight(float v) { _lookWeight = v; }
     void Update_leftHandWeight(float v) { _leftHandWeight = v; }
+    /// How far the aiming hand goes from the grip towards the target: 1 as the template has it, and nothing changes it.
+    void UpdateAim(float v);
 
 private:
     struct Controls {
@@ -63,10 +67,12 @@ private:
     };
 
     void Start() override;
+    void Update() override;
 
     void ShiftWeight();
     void OnAnimatorIk();
     float& WeightOf(Source source) const;
+    engine::Ref<engine::Object> LookedAt() const { return _target ? _target : _lookFrontTarget; }
     void Glide(void (CharacterIk::*step)(float), float from, float to, float seconds);
 
     engine::Ref<engine::Object> _leftHand;

@@ -65,7 +65,10 @@ void Motorcycle_Controller::Right(bool isRight) {
 }
 
 void Motorcycle_Controller::Boost(bool boost) {
+    // A boost that ran out has faded already: a second fade would swell the roar again.
+    const bool ranOut = !boost && !_boost;
     _boost = accelerate = boost;
+    if (ranOut) return;
     if (!boost) {
         _motorBikeEngineSfx->StopBoost();
         EndBoostEffects();

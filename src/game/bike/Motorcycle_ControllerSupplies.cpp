@@ -29,17 +29,20 @@ bool PassesUpsideDown(float from, float to) {
 }  // namespace
 
 void Motorcycle_Controller::SpendFuel() {
-    _fuelStock -= Time::Delta() * _finalBike.m_fuelSpendPerSec;
+    // Mends a tank that a press on empty took below zero, so that a jerrycan filled it short.
+    _fuelStock = std::max(_fuelStock - Time::Delta() * _finalBike.m_fuelSpendPerSec, 0.f);
     ShowFuel();
     if (_fuelStock <= 0) IsOutOfFuel();
 }
 
 void Motorcycle_Controller::SpendBoost() {
-    _boostStock -= Time::Delta() * _finalBike.m_boostSpendPerSec;
+    // Mends a stock that a press on empty took below zero, so that a nitro pickup filled it short.
+    _boostStock = std::max(_boostStock - Time::Delta() * _finalBike.m_boostSpendPerSec, 0.f);
     ShowBoost();
     if (_boostStock > 0) return;
     _boost = accelerate = false;
     _boostParticle->SetActive(false);
+    _motorBikeEngineSfx->StopBoost();  // mends a roar that went on, while the button was held, after the boost
     EndBoostEffects();
 }
 

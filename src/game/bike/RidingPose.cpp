@@ -71,10 +71,10 @@ void TurnShoulders(Animator& animator, Vec3 target, float weight) {
     chest.Rotate({0, std::min(yaw, 0.f) * Share * weight, 0});
 }
 
-void AimLeftHand(Animator& animator, Vec3 target) {
+void AimLeftHand(Animator& animator, Vec3 hand, Vec3 target) {
     const Object& figure = animator.Owner();
     const Vec3 shoulder = (*figure.Get<Skeleton>())[Bone::LeftUpperArm].Position();
-    animator._leftHand.position = target;
+    animator._leftHand.position = hand;
     animator._leftHand.rotation = LookRotation(target - shoulder, figure.Up()) * Euler(-90, 0, 0);
 }
 

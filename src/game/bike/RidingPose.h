@@ -26,7 +26,7 @@ void HoldOn(engine::Animator& animator, const Holds& holds, float armStretch = R
 
 /// Turns the shoulders part of the way towards a target of the left hand.
 void TurnShoulders(engine::Animator& animator, engine::Vec3 target, float weight);
-/// Takes the left hand off its grip and points it, thumb up.
-void AimLeftHand(engine::Animator& animator, engine::Vec3 target);
+/// Takes the left hand off its grip to `hand`, and points it at `target`, thumb up.
+void AimLeftHand(engine::Animator& animator, engine::Vec3 hand, engine::Vec3 target);
 
 }  // namespace KQ

@@ -27,9 +27,6 @@ constexpr float RunUpTime = 2;  // seconds
 constexpr float StoppingDrag = 15;
 constexpr float RamDamage = 2;  // a second
 constexpr float CrushDamage = 100000;
-/// After this, a wreck is at rest or far out of the picture: a drone that went down where there is no ground would
-/// otherwise fall for the rest of the ride, and carry its pieces with it at every step.
-constexpr float WreckLifetime = 8;  // seconds
 
 }  // namespace
 
@@ -178,8 +175,9 @@ void EnemyFollowerEngine::CrashMe() {
     HideCrosshair();
     PermanentStop();
     if (_explosionWhenCrash) ExplodeEnemy();
-    Invoke(
-        "Settle", [this] { _rb->SetKinematic(true); }, WreckLifetime);
+    // Mends a wreck frozen 8 s after its crash whatever it did, so that one still falling in view stopped in mid-air.
+    // The stopping drag keeps a fall below the settling speed, so one that falls where there is no ground stops too.
+    StopOnceUnseen(*this, *_rb);
 }
 
 void EnemyFollowerEngine::CrashAir() {

@@ -23,6 +23,10 @@ class UiManagerOnCanvas;
 class ZorvReplay_manager;
 struct Mission;
 
+/// The objective's row: each of its `amount` units is worth `rate` / `amount` in single precision, and the fraction of
+/// the product is dropped, so that 15 units of 18 make 249 points of 300.
+int MainObjectivePoints(float rate, int amount, int success);
+
 /// Counts what happens in a run, turns a victory into score, stars, grade and rewards, and shows them.
 class ScoreAndReward : public engine::Component {
 public:

@@ -79,12 +79,15 @@ int ScoreAndReward::ComputeTimeSaved() {
     return Points(_timeSavedRateValue, _run._timeSaved);
 }
 
+int MainObjectivePoints(float rate, int amount, int success) {
+    if (amount == 0 || rate <= 0) return 0;
+    return Points(rate / static_cast<float>(amount), success);
+}
+
 int ScoreAndReward::ComputeMainObjective() {
     const int amount = _missionDatas->m_mainObjectiveAmount;
-    _run._mainObjectiveSuccess = std::min(_run._mainObjectiveSuccess, amount);
-    if (amount == 0 || _mainObjectiveRateValue <= 0) return 0;
-    // Multiplied first, so that the whole objective is worth exactly its rate.
-    return Points(_mainObjectiveRateValue, _run._mainObjectiveSuccess) / amount;
+    _run._mainObjectiveSuccess = std::clamp(_run._mainObjectiveSuccess, 0, amount);
+    return MainObjectivePoints(_mainObjectiveRateValue, amount, _run._mainObjectiveSuccess);
 }
 
 void ScoreAndReward::ComputeRewards() {

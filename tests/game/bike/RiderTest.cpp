@@ -144,6 +144,22 @@ TEST_F(RiderTest, PointsTheWeaponAtATargetAndPutsItAwayAfterwards) {
     ExpectHoldingOn();
 }
 
+TEST_F(RiderTest, TheAimWeightDrawsTheAimingHandFromTheGripToTheTarget) {
+    Seat();
+    Object& enemy = Object::Create("Enemy", {15, 6, 0});
+    ik->ActionObjectEnterInContact_fire(enemy, {});
+    const IkGoal& hand = ik->_animator->_leftHand;
+    for (const float weight : {0.f, 0.5f, 1.f}) {
+        ik->UpdateAim(weight);
+        Tick();
+        EXPECT_THAT(hand.position, IsNear(glm::mix(leftGrip.Position(), enemy.Position(), weight), 0.001f)) << weight;
+    }
+    ik->UpdateAim(0);
+    RunFor(1.1f);
+    EXPECT_THAT(Fist(Bone::LeftHand), IsNear(leftGrip.Position(), 0.15f)) << "the hand leaves the grip";
+    EXPECT_THAT(ik->GetWeaponCarried()->Right(), IsNear(glm::normalize(enemy.Position() - leftGrip.Position()), 0.1f));
+}
+
 TEST_F(RiderTest, StaysOnATumblingVehicleBetweenPhysicsStepsAndLeavesItFromThere) {
     frameSeconds = 1.f / 72;
     Rigidbody& body = vehicle.Add<Rigidbody>(BodyOptions{.mass = 100, .useGravity = false});

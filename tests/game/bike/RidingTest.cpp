@@ -1,9 +1,11 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Find.h"
 #include "game/bike/BikeHitManager.h"
+#include "game/bike/MotorBikeEngineSfx_v3.h"
 #include "game/bike/RiderCharacter.h"
 #include "game/camera/RaceCameraDirector.h"
 #include "game/core/GameSession.h"
@@ -87,6 +89,40 @@ TEST_F(Riding, BoostIsFasterBurnsNoFuelAndEndsTheThrottleWhenItRunsOut) {
     player.Wait(2);
     EXPECT_LT(Bike().body->Speed(), 27.5f);
     EXPECT_EQ(Bike().GetFuelStock(), fuel);
+}
+
+TEST_F(Riding, TheRoarEndsWithTheBoostAndAnEmptyStockOrTankStaysEmptySoThatAPickupFillsItWhole) {
+    Begin(R"({"flat": 500}, {"flat": 500}, {"flat": 500}, {"flat": 500})");
+    const float fullTank = Bike().GetFuelStock();
+    const AudioSource& roar = *Bike()._motorBikeEngineSfx->_boostLoop;
+    player.Hold("Boost");
+    ASSERT_TRUE(player.WaitUntil([] { return Bike().GetBoostStock() <= 0; }, 10));
+    ASSERT_TRUE(roar.IsPlaying());
+    player.Wait(0.2f);
+    player.Release("Boost");
+    player.Wait(0.35f);
+    EXPECT_FALSE(roar.IsPlaying()) << "the roar outlasts the boost by more than its fade";
+
+    const auto pressOnEmpty = [&](const std::string& button) {
+        for (int press = 0; press < 3; ++press) {
+            player.Hold(button);
+            player.Wait(0.1f);
+            player.Release(button);
+            player.Wait(0.1f);
+        }
+    };
+    pressOnEmpty("Boost");
+    EXPECT_EQ(Bike().GetBoostStock(), 0);
+    Bike().AddNitro(3);
+    EXPECT_EQ(Bike().GetBoostStock(), 3);
+
+    player.Hold("Accelerate");
+    ASSERT_TRUE(player.WaitUntil([] { return Bike().GetFuelStock() <= 0; }, 60));
+    player.Release("Accelerate");
+    pressOnEmpty("Accelerate");
+    EXPECT_EQ(Bike().GetFuelStock(), 0);
+    Bike().AddFuel(0.5f);
+    EXPECT_EQ(Bike().GetFuelStock(), fullTank / 2);
 }
 
 TEST_F(Riding, AThrownRiderComesToRestOnTheLaneAndTheRespawnBringsOneNewPair) {

@@ -1,6 +1,8 @@
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Find.h"
 #include "game/bike/BikeHitManager.h"
+#include "game/camera/LeftBehind.h"
 #include "game/combat/CanonBall.h"
 #include "game/combat/EnemyFollowerEngine.h"
 #include "game/combat/EnemyHealth.h"
@@ -181,16 +183,22 @@ TEST_F(Combat, WhatIsLeftBehindStopsAndALaserNeverHurts) {
     EXPECT_EQ(Hp(), fullHealth);
 }
 
-TEST_F(Combat, AShotDownDroneComesToRestWhereverItFalls) {
-    BeginWith(R"({"drone": 80, "objective": true})");
+TEST_F(Combat, AShotDownDroneFallsOnWhileSeenAndStopsOnceLeftBehindWhereverItFalls) {
+    BeginWith(R"({"drone": 80, "objective": true, "altitude": 15})");
     ASSERT_TRUE(run->RideUntil(IsEnemyDead, 20));
-    const Object& wreck = FindOfType<EnemyFollowerEngine>()->Owner();
+    const Rigidbody& wreck = *FindOfType<EnemyFollowerEngine>()->_rb;
     player.ReleaseAll();
     player.Hold("Brake");
-    player.Wait(10);
-    const Vec3 fallen = wreck.Position();
-    player.Wait(5);
-    EXPECT_EQ(wreck.Position(), fallen) << "it would move its pieces, and cost the step, for the rest of the ride";
+    player.Wait(9);
+    const Vec3 seen = Camera::Main()->WorldToViewport(wreck.Owner().Position());
+    ASSERT_TRUE(seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1) << "out of the picture";
+    EXPECT_FALSE(wreck.IsKinematic()) << "it stops in mid-air";
+    EXPECT_GT(wreck.Speed(), 0.5f);
+
+    player.ReleaseAll();
+    EXPECT_TRUE(run->RideUntil([&] { return wreck.IsKinematic(); }, 15))
+        << "it would move its pieces, and cost the step, for the rest of the ride";
+    EXPECT_TRUE(IsLeftBehind(wreck.Owner().Position()));
 }
 
 TEST_F(Combat, AWrecksPiecesTumbleWhileSeenAndStopOnceTheCameraHasLeftThemBehind) {

@@ -2,6 +2,7 @@
 #include "engine/ui/Label.h"
 #include "game/catalogue/GameDatas.h"
 #include "game/results/HolderScoreSubNumber.h"
+#include "game/results/ScoreAndReward.h"
 #include "platform/Services.h"
 #include "support/DrillTest.h"
 
@@ -30,6 +31,21 @@ protected:
         drill::Start(player);
     }
 };
+
+TEST(ObjectiveRow, SharesTheRateOutBetweenTheUnitsBeforeItCountsThem) {
+    const struct {
+        float rate;
+        int amount, success, points;
+    } rows[] = {
+        {300, 3, 3, 300},  {300, 3, 2, 200},   {300, 7, 3, 128},   {300, 18, 18, 300}, {300, 18, 15, 249},
+        {300, 18, 9, 150}, {300, 36, 27, 224}, {300, 36, 30, 249}, {300, 54, 45, 249}, {300, 60, 59, 295},
+        {300, 0, 0, 0},    {0, 5, 5, 0},       {-300, 5, 5, 0},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(MainObjectivePoints(row.rate, row.amount, row.success), row.points)
+            << row.success << " of " << row.amount << " at " << row.rate;
+    }
+}
 
 TEST_F(ScoreAndRewardTest, ACleanRunWinsThreeStarsItsRewardsAndTheNextMission) {
     BeginDrill({.features = SixCoins});
