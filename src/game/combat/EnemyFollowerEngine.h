@@ -29,9 +29,9 @@ public:
     enum class TouchPlayerType { CRASH_PLAYER, HIT_PLAYER };
     enum class FollowerType { SAME_PLAYER_SPEED, CONSTANT_SPEED };
     enum class VehicleType { AIR_VEHICLE, GROUND_VEHICLE, GROUND_TURRET };
-    /// What the reset freezes, unless `_keepContraints`.
-    static constexpr engine::Freeze Parked =
-        engine::Freeze::PositionZ | engine::Freeze::RotationY | engine::Freeze::RotationZ;
+    /// What the reset freezes, unless `_keepContraints`: depth, roll and yaw.
+    /// Mends one parked on a slope riding the whole pursuit at the slope's pitch: pitch is free, and roll is held.
+    static constexpr engine::Freeze Parked = engine::Freeze::OffPlane;
     using Sound = engine::Ref<engine::AudioSource>;
 
     engine::Ref<engine::Rigidbody> _rb;

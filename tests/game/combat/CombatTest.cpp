@@ -298,6 +298,17 @@ TEST_F(Combat, PursuersKeepTheirPlaceOverHillsAndJumpsAndAreParkedAgain) {
         EXPECT_LT(glm::distance(vehicles[i]->Position(), parked[i]), 0.01f) << i;
 }
 
+TEST_F(Combat, APursuerParkedOnASlopeLevelsOutOnTheFlat) {
+    Begin(R"({"flat": 40}, {"slope": 60, "rise": 10, "with": [{"fugitive": 10, "length": 400}]}, {"flat": 300})",
+          "1_4_bonus");
+    const Object& vehicle = FindOfType<EnemyFollowerEngine>()->Owner();
+    ASSERT_GT(vehicle.EulerAngles().z, 10);
+    RideUnarmed(false);
+    ASSERT_TRUE(RideTo(FindByName("flat")->Position().x + 200));
+    const float pitch = vehicle.EulerAngles().z;
+    EXPECT_LT(std::min(pitch, 360 - pitch), 2) << "it would ride nose up all the way";
+}
+
 TEST_F(Combat, APursuerThatStopsIsParkedOnceTheCameraHasLeftIt) {
     BeginWith(R"({"police": 10, "length": 60})");
     const EnemyFollowerEngine& pursuer = *FindOfType<EnemyFollowerEngine>();
