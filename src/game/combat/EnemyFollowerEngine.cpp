@@ -76,8 +76,7 @@ void EnemyFollowerEngine::FixedUpdate() {
 }
 
 void EnemyFollowerEngine::OnTriggerEnter(Collider& other) {
-    // Mends a fall for ever: the floors of pits and nets hold the bike alone, so one that follows into a gap meets
-    // none.
+    // Mends a fall for ever: pits and nets have floors for the bike alone, so one that follows into a gap meets none.
     if (_followPlayer && other.HasTag(tags::KillZone)) CrashMe();
 }
 
