@@ -28,29 +28,12 @@ void Crosshair::Setup(const std::string& weaponType) {
 
 void Crosshair::ShowCrosshair(bool show, Ref<Object> holder) {
     Log::Info("ShowCrosshair = {}", show ? "True" : "False");
-    if (_locked) return;
     Owner().SetActive(show);
     if (holder) {
         Owner().SetParent(holder);
         Owner().SetLocalPosition(Vec3(0));
     }
     if (show) ActiveWarningCrossAir();
-}
-
-void Crosshair::Leave(const Object& holder) {
-    if (!Owner().IsWithin(holder)) return;
-    _locked = nullptr;
-    ShowCrosshair(false);
-}
-
-void Crosshair::Lock(Object& target) {
-    _locked = nullptr;
-    if (!Owner().IsActiveSelf() || !Owner().IsWithin(*target.Parent())) ShowCrosshair(true, target.Parent());
-    _locked = target;
-}
-
-void Crosshair::Unlock() {
-    if (std::exchange(_locked, nullptr)) ShowCrosshair(false);
 }
 
 void Crosshair::ActiveWarningCrossAir() {

@@ -20,18 +20,10 @@ public:
 
     /// Keeps the indicator of this category and hides. Only the first call counts.
     void Setup(const std::string& weaponType);
-    /// Without a holder it stays where it is. Does nothing while locked.
+    /// Without a holder it stays where it is.
     void ShowCrosshair(bool show, engine::Ref<engine::Object> holder = nullptr);
-    /// Unlocks and hides, if it sits on `holder`.
-    void Leave(const engine::Object& holder);
     void ShowCrossairKill();
     void Fire();
-
-    /// Keeps it on the parent of the detector that the rider aims at, whoever else asks for it, until Unlock hides it.
-    void Lock(engine::Object& target);
-    void Unlock();
-    /// Unset while the rider has no target.
-    engine::Ref<engine::Object> LockedTarget() const { return _locked; }
 
 private:
     void Awake() override;
@@ -41,7 +33,6 @@ private:
 
     bool _activated = false;
     engine::Ref<engine::TargetIndicator> _targetIndicator;
-    engine::Ref<engine::Object> _locked;
 };
 
 }  // namespace KQ

@@ -30,9 +30,7 @@ int DangerZoneRPG::TurretId() const {
 
 void DangerZoneRPG::StartAlert() {
     Log::Info("DangerZoneRPG StartAlert");
-    _turretZorv->ResetGame();  // the end of an earlier alert has left it stopped
     _turretZorv->DangerZoneRPG_activate();
-    _turretZorv->OpenFireAuthorized();
     Race().AddActiveDangerZoneRPGEnemies(TurretId(), +1);
     Race()._UiManagerOnCanvas->DangerZoneRPGClip_activate(_alertTime);
     Invoke("StopAlert", &DangerZoneRPG::StopAlert, _alertTime);

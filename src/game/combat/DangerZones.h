@@ -9,7 +9,8 @@ namespace KQ {
 class Motorcycle_Controller;
 class TurretZorv;
 
-/// Entering it starts a rocket alert, for the length of which its launcher fires.
+/// Entering it starts a rocket alert, and hands the bike to its launcher until the alert ends. What opens the
+/// launcher's fire is up to the scene.
 class DangerZoneRPG : public BikeZone<Resettable> {
 public:
     engine::Ref<TurretZorv> _turretZorv;

@@ -3,7 +3,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Log.h"
 #include "game/bike/Motorcycle_Controller.h"
-#include "game/combat/Crosshair.h"
 #include "game/core/Tags.h"
 #include "game/run/SingletonRace.h"
 #include "game/run/UiManager.h"
@@ -19,12 +18,10 @@ void DetectorActionPlayer::ActionObjectEnterInContact_fire(Object& target, Ref<E
     Log::Info("targetDual B ENTER --------------------------------IK ActionObjectEnterInContact_fire target. id = {}",
               target.GetHandle().index);
     _motorcycle_Controller->ActionObjectEnterInContact_fire(target, enemyHealth);
-    Race()._crosshair->Lock(target);
 }
 
 void DetectorActionPlayer::ActionObjectExitContact_fire() {
     _motorcycle_Controller->ActionObjectExitContact_fire();
-    if (const auto crosshair = Race()._crosshair) crosshair->Unlock();
 }
 
 void DetectorActionEnemy::Start() {

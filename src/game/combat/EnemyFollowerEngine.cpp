@@ -4,6 +4,7 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Time.h"
@@ -15,6 +16,7 @@
 #include "game/combat/EnemyHealth.h"
 #include "game/combat/PursuitTriggers.h"
 #include "game/combat/TurretZorv.h"
+#include "game/core/Tags.h"
 #include "game/decor/Alarms.h"
 #include "game/decor/Switching.h"
 #include "game/run/SingletonRace.h"
@@ -46,7 +48,10 @@ void EnemyFollowerEngine::SetupOriginalValues() {
 // The pursuit
 
 void EnemyFollowerEngine::StartFollow() {
-    if (_crosshairHolder) Race()._crosshair->ShowCrosshair(true, _crosshairHolder);
+    if (_crosshairHolder) {  // one that cannot be shot has no place for it
+        _crosshair = Race()._crosshair;
+        _crosshair->ShowCrosshair(true, _crosshairHolder);
+    }
     CancelInvoke(StopOnceUnseenCall);
     _rb->SetKinematic(false);
     _player = Race()._motorcycle_Controller;
@@ -65,6 +70,11 @@ void EnemyFollowerEngine::StartFollow() {
 void EnemyFollowerEngine::FixedUpdate() {
     if (!_followPlayer || _notMovingObject || !_player) return;
     _followerType == FollowerType::CONSTANT_SPEED ? GoConstantSpeed() : GoSamePlayerSpeed();
+}
+
+void EnemyFollowerEngine::OnTriggerEnter(Collider& other) {
+    // Mends a fall for ever: pits and nets have floors for the bike alone, so one that follows into a gap meets none.
+    if (_followPlayer && other.HasTag(tags::KillZone)) CrashMe();
 }
 
 void EnemyFollowerEngine::GoSamePlayerSpeed() {
@@ -92,7 +102,7 @@ void EnemyFollowerEngine::StopFollow() {
     tween::Kill(*this);  // one that is still giving back speed after a touch would undo the drag
     _rb->SetDrag(StoppingDrag);
     Stop(_enginAs);
-    if (_turretGun) _turretGun->CeaseFire();
+    if (_turretGun) _turretGun->ForceStop();
     // Its body never sleeps, so once stopped behind the bike it would rest on the ground for the rest of the run.
     StopOnceUnseen(*this, *_rb);
 }
@@ -162,7 +172,7 @@ void EnemyFollowerEngine::PermanentStop() {
 }
 
 void EnemyFollowerEngine::HideCrosshair() const {
-    if (_crosshairHolder) Race()._crosshair->Leave(*_crosshairHolder);
+    if (_crosshair) _crosshair->ShowCrosshair(false);
 }
 
 // The crash
@@ -230,7 +240,7 @@ void EnemyFollowerEngine::ResetBody() {
     _rb->SetDrag(_originalDrag);
     _vehicle->SetWorldPose(_originalPose);
     _rb->SetKinematic(true);
-    if (!_keepContraints) _rb->SetFrozen(Freeze::OffPlane);
+    if (!_keepContraints) _rb->SetFrozen(Parked);
 }
 
 void EnemyFollowerEngine::ResetExplodedEnemy() {

@@ -14,6 +14,7 @@ class ParticleSystem;
 namespace KQ {
 
 class BikeHitManager;
+class Crosshair;
 class DetectCollision;
 class EnemyHealth;
 class Gyrophare;
@@ -28,6 +29,9 @@ public:
     enum class TouchPlayerType { CRASH_PLAYER, HIT_PLAYER };
     enum class FollowerType { SAME_PLAYER_SPEED, CONSTANT_SPEED };
     enum class VehicleType { AIR_VEHICLE, GROUND_VEHICLE, GROUND_TURRET };
+    /// What the reset freezes, unless `_keepContraints`: depth, roll and yaw.
+    /// Mends one parked on a slope riding the whole pursuit at the slope's pitch: pitch is free, and roll is held.
+    static constexpr engine::Freeze Parked = engine::Freeze::OffPlane;
     using Sound = engine::Ref<engine::AudioSource>;
 
     engine::Ref<engine::Rigidbody> _rb;
@@ -91,6 +95,7 @@ public:
 private:
     void Start() override;
     void FixedUpdate() override;
+    void OnTriggerEnter(engine::Collider& other) override;
     void SetupOriginalValues();
     void GoSamePlayerSpeed();
     void GoConstantSpeed();
@@ -111,6 +116,7 @@ private:
     void ResetExplodedEnemy();
 
     engine::Ref<Motorcycle_Controller> _player;
+    engine::Ref<Crosshair> _crosshair;  ///< once a pursuit has shown it
     bool _followPlayer = false;
     bool _touchingPlayer = false;
     bool _framed = false;  ///< it is in the group camera's picture

@@ -95,16 +95,17 @@ void EnemySimpleStatic::Start() {
 }
 
 void EnemySimpleStatic::StartFollow() {
-    Race()._crosshair->ShowCrosshair(true, _crosshairHolder);
+    _crosshair = Race()._crosshair;
+    _crosshair->ShowCrosshair(true, _crosshairHolder);
 }
 
 void EnemySimpleStatic::OnBikeExit() {
-    Race()._crosshair->ShowCrosshair(false);
+    _crosshair->ShowCrosshair(false);
 }
 
 void EnemySimpleStatic::ResetGame() {
     _enemyHealth->ResetGame();
-    Race()._crosshair->Leave(*_crosshairHolder);
+    if (_crosshair) _crosshair->ShowCrosshair(false);
 }
 
 }  // namespace KQ

@@ -13,6 +13,7 @@ class Image;
 
 namespace KQ {
 
+class Crosshair;
 class EnemyFollowerEngine;
 class ObjectHideOnTrigger;
 class TriggersCam;
@@ -69,6 +70,8 @@ private:
     void Start() override;
     void OnBikeEnter(engine::Collider&) override { StartFollow(); }
     void OnBikeExit() override;
+
+    engine::Ref<Crosshair> _crosshair;  ///< once the bike has come in
 };
 
 }  // namespace KQ

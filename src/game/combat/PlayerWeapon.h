@@ -25,6 +25,8 @@ public:
     /// Takes the equipped weapon's figures, a full magazine, and the stock of the last checkpoint or of the backpack.
     void InitWeapon();
     void SetupEnemyHealth(engine::Ref<EnemyHealth> enemyHealth) { _enemyHealth = enemyHealth; }
+    /// Of the last target, also once that is lost.
+    engine::Ref<EnemyHealth> GetEnemyHealth() const { return _enemyHealth; }
 
     void PressFire();
     void ReleaseFire();

@@ -1,5 +1,6 @@
 #include "game/combat/PursuitTriggers.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/scene/Log.h"
 #include "game/bike/Motorcycle_Controller.h"
 #include "game/combat/EnemyFollowerEngine.h"
@@ -45,13 +46,7 @@ void EnemyFrontChocker::OnCollisionExit(const Collision& collision) {
 }
 
 void DetectCollision::OnCollisionEnter(const Collision& collision) {
-    Touch(collision.other);
-}
-
-void DetectCollision::Touch(const Collider& other) {
-    const bool isFatal = other.HasTag(tags::Ground) || other.HasTag(tags::KillZone);
-    // One that is parked, or has been left behind, is not worth a crash.
-    if (!isFatal || !_crashGroundEnabled || _crashed || !_enemyFollowerEngine->IsFollowing()) return;
+    if (!_crashGroundEnabled || _crashed || !collision.other.HasTag(tags::Ground)) return;
     _crashed = true;
     _enemyFollowerEngine->CrashMe();
 }

@@ -47,7 +47,7 @@ private:
     void OnCollisionExit(const engine::Collision& collision) override;
 };
 
-/// A part of a pursuer that must not touch the ground, such as its roof. As a trigger it also finds the pits.
+/// A solid part of a pursuer that must not touch the ground, such as its roof: the first touch crashes the pursuer.
 class DetectCollision : public engine::Component {
 public:
     engine::Ref<EnemyFollowerEngine> _enemyFollowerEngine;
@@ -57,8 +57,6 @@ public:
 
 private:
     void OnCollisionEnter(const engine::Collision& collision) override;
-    void OnTriggerEnter(engine::Collider& other) override { Touch(other); }
-    void Touch(const engine::Collider& other);
 
     bool _crashed = false;
 };

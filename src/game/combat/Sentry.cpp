@@ -1,5 +1,7 @@
 #include "game/combat/Sentry.h"
 
+#include "game/bike/BikeHitManager.h"
+#include "game/bike/Motorcycle_Controller.h"
 #include "game/combat/TurretZorv.h"
 #include "game/run/SingletonRace.h"
 
@@ -15,7 +17,11 @@ void Sentry::OnBikeEnter(engine::Collider&) {
 }
 
 void Sentry::OnBikeExit() {
-    _turret->CeaseFire();
+    // Once passed, it is out of the picture: handing it the bike again leaves it inactive, so that it does not fire
+    // from where the player cannot see it.
+    _turret->ForceStop();
+    Motorcycle_Controller& bike = *Race()._motorcycle_Controller;
+    _turret->AssignTarget(bike.GetBikeTransform(), *Race()._bikeHitManager, bike);
 }
 
 void Sentry::OnDisable() {
@@ -24,6 +30,10 @@ void Sentry::OnDisable() {
 
 void Sentry::ResetGame() {
     _turret->ResetGame();
+}
+
+void OpenFireTrigger::OnBikeEnter(engine::Collider&) {
+    _turret->OpenFireAuthorized();
 }
 
 }  // namespace KQ

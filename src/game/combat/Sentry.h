@@ -21,4 +21,13 @@ private:
     void OnBikeExit() override;
 };
 
+/// Opens a turret's fire when the bike comes in, and leaves the stopping to others.
+class OpenFireTrigger : public BikeZone<> {
+public:
+    engine::Ref<TurretZorv> _turret;
+
+private:
+    void OnBikeEnter(engine::Collider&) override;
+};
+
 }  // namespace KQ

@@ -93,27 +93,26 @@ void TurretZorv::DoFire() {
 void TurretZorv::StartFireWarning() {
     FlashCanon();
     _sightLine->SetActive(true);
-    Invoke("EndWarning", &TurretZorv::EndWarning, _alertFireTime);
+    Invoke("HideSightLine", &TurretZorv::HideSightLine, _alertFireTime);
+    switch (_projectilType) {
+        case ProjectilType::MITRAILLE: return Invoke("StartMitraille", &TurretZorv::StartMitraille, _alertFireTime);
+        case ProjectilType::DIRECT_MISSILE:
+            return Invoke("StartDirectMissile", &TurretZorv::StartDirectMissile, _alertFireTime);
+        case ProjectilType::BALLISTIC_MISSILE:
+            return Invoke("StartBallisticMissile", &TurretZorv::StartBallisticMissile, _alertFireTime);
+        case ProjectilType::LASER: return;
+    }
 }
 
 void TurretZorv::FlashCanon() {
     _warningFx->Play();
 }
 
-void TurretZorv::EndWarning() {
-    _sightLine->SetActive(false);
-    switch (_projectilType) {
-        case ProjectilType::MITRAILLE: return StartMitraille();
-        case ProjectilType::DIRECT_MISSILE: return StartDirectMissile();
-        case ProjectilType::BALLISTIC_MISSILE: return StartBallisticMissile();
-        case ProjectilType::LASER: return;
-    }
-}
-
 void TurretZorv::StartMitraille() {
     if (_isDead) return ForceStop();
     BeginFiring(*_mitrailleFx);
     Invoke("ShootBike", &TurretZorv::ShootBike, TimeToNextHit());
+    Animate("Attack");
 }
 
 void TurretZorv::StartDirectMissile() {
@@ -122,16 +121,16 @@ void TurretZorv::StartDirectMissile() {
 }
 
 void TurretZorv::StartBallisticMissile() {
+    _firing = true;
     LaunchCanonBall();
     _as->Play();
-    if (_directMissileFx) _directMissileFx->Play();
+    if (_directMissileFx) _directMissileFx->Play();  // the smoke of its launch
 }
 
 void TurretZorv::BeginFiring(ParticleSystem& effect) {
     _firing = true;
     effect.Play();
     _as->Play();
-    Animate("Attack");
     Invoke("StopMitraille", &TurretZorv::StopMitraille, _firingTime);
 }
 
@@ -168,21 +167,17 @@ void TurretZorv::LaunchCanonBall() {
 // Stopping
 
 void TurretZorv::ForceStop() {
-    CancelInvoke();
+    CancelInvoke();  // the steps of a burst first, and with them every other
     StopMitrailleReset();
-    _sightLine->SetActive(false);
+    HideSightLine();
     _isDead = true;
 }
 
-void TurretZorv::CeaseFire() {
-    if (_firing) Animate("Idle");
+void TurretZorv::TurretCrashed() {
     ForceStop();
     _active = false;
-}
-
-void TurretZorv::TurretCrashed() {
-    CeaseFire();
     Animate("Dead" + std::to_string(Random().RangeInt(0, _deadAmount)));
+    _isDead = true;
 }
 
 void TurretZorv::ResetGame() {

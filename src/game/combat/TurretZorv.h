@@ -55,18 +55,19 @@ public:
     void AssignTarget(engine::Object& t, BikeHitManager& bikeHitManager, Motorcycle_Controller& motorcycle_Controller);
     void ActivateTurretGun();
     void OpenFireAuthorized() { _active = true; }
+    /// Hands it the bike, without starting it.
     void DangerZoneRPG_activate();
-    void DangerZoneRPG_desactivate() { CeaseFire(); }
+    void DangerZoneRPG_desactivate() { ForceStop(); }
 
-    /// Ends the attack in progress. It goes on aiming and warning, but fires no more bursts until it is reset.
+    /// Ends the attack in progress. While it stays active it goes on aiming and warning, and a missile still flies,
+    /// but it fires no more bursts until it is reset.
     void ForceStop();
-    /// A forced stop after which it does nothing at all.
-    void CeaseFire();
     void TurretCrashed();
     void ResetGame();
 
-    bool IsWarning() const { return IsInvoking("EndWarning"); }
-    /// While it deals hits.
+    /// From the warning until the attack.
+    bool IsWarning() const { return _sightLine->IsActiveSelf(); }
+    /// From the attack until its end; after a ballistic missile, until the turret is stopped.
     bool IsFiring() const { return _firing; }
 
 private:
@@ -80,7 +81,7 @@ private:
 
     void StartFireWarning();
     void FlashCanon();
-    void EndWarning();
+    void HideSightLine() { _sightLine->SetActive(false); }
     void StartMitraille();
     void StartDirectMissile();
     void StartBallisticMissile();

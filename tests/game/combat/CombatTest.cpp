@@ -1,9 +1,13 @@
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Find.h"
 #include "game/bike/BikeHitManager.h"
 #include "game/camera/LeftBehind.h"
 #include "game/combat/CanonBall.h"
+#include "game/combat/Crosshair.h"
+#include "game/combat/DangerZones.h"
 #include "game/combat/EnemyFollowerEngine.h"
 #include "game/combat/EnemyHealth.h"
 #include "game/combat/NpcVehicule.h"
@@ -12,6 +16,7 @@
 #include "game/core/CurrentBikeDatas.h"
 #include "game/core/GameSession.h"
 #include "game/core/Startup.h"
+#include "game/core/Tags.h"
 #include "game/results/ScoreAndReward.h"
 #include "support/MissionTest.h"
 
@@ -172,15 +177,59 @@ TEST_F(Combat, AKillHandsOverToTheNextEnemyInRangeAndDisarmsItsTrap) {
     EXPECT_LT(Hp(), fullHealth) << "the fence is back";
 }
 
-TEST_F(Combat, WhatIsLeftBehindStopsAndALaserNeverHurts) {
-    BeginWith(
-        R"({"turret": 60, "weapon": "laser"}, {"drone": 100, "weapon": "missile", "length": 20}, {"traffic": 200})");
-    RideUnarmed(true);
+TEST_F(Combat, ALaserNeverHurts) {
+    BeginWith(R"({"turret": 60, "weapon": "laser"}, {"traffic": 200})");
+    RideUnarmed(false);
     ASSERT_TRUE(RideAlong(150));
     player.ReleaseAll();
     player.Hold("Brake");
     player.Wait(12);
     EXPECT_EQ(Hp(), fullHealth);
+}
+
+struct Stopped {
+    const char* weapon;
+    bool firesOn;
+};
+
+class StoppedPursuers : public Combat, public testing::WithParamInterface<Stopped> {};
+
+// A stopped turret stays active: its bursts are refused, but its missiles fly on.
+TEST_P(StoppedPursuers, RefuseTheirBurstsButNotTheirMissiles) {
+    BeginWith(fmt::format(R"({{"drone": 100, "weapon": "{}", "length": 20}})", GetParam().weapon));
+    const EnemyFollowerEngine& drone = *FindOfType<EnemyFollowerEngine>();
+    RideUnarmed(true);
+    ASSERT_TRUE(RideAlong(150));
+    ASSERT_FALSE(drone.IsFollowing());
+    const float health = Hp();
+    player.ReleaseAll();
+    player.Hold("Brake");
+    player.Wait(12);
+    EXPECT_EQ(Hp() < health, GetParam().firesOn);
+}
+
+INSTANTIATE_TEST_SUITE_P(, StoppedPursuers, testing::Values(Stopped{"gun", false}, Stopped{"missile", true}),
+                         [](const auto& info) { return std::string(info.param.weapon); });
+
+TEST_F(Combat, TheCrosshairGoesWhereAnEnemyShowsItAndNotWhereTheRiderAims) {
+    BeginWith(R"({"drone": 40, "length": 300}, {"fugitive": 120, "length": 300})");
+    const auto pursuers = FindAllOfType<EnemyFollowerEngine>();
+    ASSERT_EQ(pursuers.size(), 2);
+    const auto isOver = [](const EnemyFollowerEngine& pursuer) {
+        return Race()._crosshair->Owner().IsWithin(*pursuer._crosshairHolder);
+    };
+    RideUnarmed(false);
+    ASSERT_TRUE(RideAlong(100));
+    ASSERT_TRUE(Race()._playerHasTarget);
+    const Ref<EnemyHealth> aimedAt = Gun().GetEnemyHealth();
+    ASSERT_EQ(aimedAt, pursuers[0]->_enemyHealth);
+    EXPECT_TRUE(isOver(*pursuers[0]));
+
+    ASSERT_TRUE(RideAlong(140));
+    ASSERT_TRUE(pursuers[1]->IsFollowing());
+    ASSERT_TRUE(Race()._playerHasTarget);
+    EXPECT_EQ(Gun().GetEnemyHealth(), aimedAt);
+    EXPECT_TRUE(isOver(*pursuers[1])) << "the last pursuer to start shows it";
 }
 
 TEST_F(Combat, AShotDownDroneFallsOnWhileSeenAndStopsOnceLeftBehindWhereverItFalls) {
@@ -257,6 +306,17 @@ TEST_F(Combat, PursuersKeepTheirPlaceOverHillsAndJumpsAndAreParkedAgain) {
         EXPECT_LT(glm::distance(vehicles[i]->Position(), parked[i]), 0.01f) << i;
 }
 
+TEST_F(Combat, APursuerParkedOnASlopeLevelsOutOnTheFlat) {
+    Begin(R"({"flat": 40}, {"slope": 60, "rise": 10, "with": [{"fugitive": 10, "length": 400}]}, {"flat": 300})",
+          "1_4_bonus");
+    const Object& vehicle = FindOfType<EnemyFollowerEngine>()->Owner();
+    ASSERT_GT(vehicle.EulerAngles().z, 10);
+    RideUnarmed(false);
+    ASSERT_TRUE(RideTo(FindByName("flat")->Position().x + 200));
+    const float pitch = vehicle.EulerAngles().z;
+    EXPECT_LT(std::min(pitch, 360 - pitch), 2) << "it would ride nose up all the way";
+}
+
 TEST_F(Combat, APursuerThatStopsIsParkedOnceTheCameraHasLeftIt) {
     BeginWith(R"({"police": 10, "length": 60})");
     const EnemyFollowerEngine& pursuer = *FindOfType<EnemyFollowerEngine>();
@@ -272,6 +332,70 @@ TEST_F(Combat, APursuerThatStopsIsParkedOnceTheCameraHasLeftIt) {
     Respawn();
     player.Wait(1);
     EXPECT_TRUE(run->RideUntil([&] { return pursuer.IsFollowing(); }, 10)) << "it comes again";
+}
+
+TEST_F(Combat, ARocketZoneHandsItsLauncherTheBikeAndTheMapOpensItsFire) {
+    BeginWith(R"({"rocketZone": 80, "ahead": -30})");
+    const TurretZorv& launcher = *FindOfType<TurretZorv>();
+    FindOfType<DangerZoneRPG>()->StartAlert();
+    bool hasWarned = false;
+    for (int tenth = 0; tenth < 60; ++tenth) {
+        player.Wait(0.1f);
+        hasWarned |= launcher.IsWarning();
+    }
+    EXPECT_FALSE(hasWarned) << "the alert alone does not start it";
+    RideUnarmed(true);
+    ASSERT_TRUE(RideAlong(75));
+    EXPECT_TRUE(run->RideUntil([&] { return launcher.IsWarning(); }, 4)) << "the zone's gate does";
+    EXPECT_TRUE(run->RideUntil([&] { return launcher.IsFiring(); }, 2)) << "a launch is firing";
+}
+
+/// Whether it has crashed: the wreck burns.
+bool HasCrashed(const EnemyFollowerEngine& pursuer) {
+    return pursuer._psFire->IsPlaying();
+}
+
+TEST_F(Combat, APursuerCrashesWhenItsRoofHitsTheGroundWhetherFollowingOrNot) {
+    BeginWith(R"({"police": 10, "length": 60})");
+    EnemyFollowerEngine& pursuer = *FindOfType<EnemyFollowerEngine>();
+    Object& vehicle = pursuer.Owner();
+    RideUnarmed(false);
+    ASSERT_TRUE(run->RideUntil([&] { return Progress() > 70 && !pursuer.IsFollowing(); }, 20));
+    player.ReleaseAll();
+    player.Hold("Brake");
+    player.Wait(1);
+    ASSERT_FALSE(HasCrashed(pursuer));
+
+    Object& roof = *vehicle.FindChild("Roof");
+    Object& overhang = World::Current().Origin().CreateChild("Overhang", roof.Position());
+    overhang.SetTag(tags::Ground)
+        .SetLayer(layers::Ground)
+        .Add<BoxCollider>(Vec3(3), ColliderOptions{.isTrigger = true});
+    player.Wait(0.5f);
+    EXPECT_FALSE(HasCrashed(pursuer)) << "a trigger is no ground";
+    overhang.Destroy();
+
+    vehicle.SetPosition(vehicle.Position() + AxisY * 2.f).SetEulerAngles({0, 0, 180});
+    player.Wait(1.5f);
+    EXPECT_TRUE(HasCrashed(pursuer)) << "on its roof";
+}
+
+TEST_F(Combat, APursuerWhosePlaceIsOverAGapCrashesAndComesToRest) {
+    Begin(R"({"flat": 60, "with": [{"fugitive": 10, "length": 400}]}, {"flat": 100}, {"gap": 30}, {"flat": 100})",
+          "1_4_bonus");
+    EnemyFollowerEngine& pursuer = *FindOfType<EnemyFollowerEngine>();
+    const Object& vehicle = pursuer.Owner();
+    const Object& pit = *FindByName("Pit");
+    RideUnarmed(false);
+    // The bike waits before the gap, and the pursuer keeps its place ahead.
+    ASSERT_TRUE(RideTo(pit.Position().x - pursuer._decalageX - 12));
+    player.ReleaseAll();
+    player.Hold("Brake");
+    player.Wait(14);
+    EXPECT_TRUE(HasCrashed(pursuer));
+    const Vec3 fallen = vehicle.Position();
+    player.Wait(2);
+    EXPECT_EQ(vehicle.Position(), fallen) << "nothing below stops it, and it would fall for ever";
 }
 
 TEST_F(Combat, TwoHundredRespawnsUnderFireLeaveNothingBehind) {

@@ -3,8 +3,6 @@
 #include "engine/scene/Find.h"
 #include "engine/scene/Time.h"
 #include "game/combat/CanonBall.h"
-#include "game/combat/Crosshair.h"
-#include "game/combat/Detectors.h"
 #include "game/combat/EnemyHealth.h"
 #include "game/combat/PlayerWeapon.h"
 #include "game/combat/TurretZorv.h"
@@ -33,17 +31,19 @@ class Shooting final : public Skill {
 public:
     void Consider(const Situation& now, Intent& intent) override {
         const Ref<PlayerWeapon> weapon = Race()._playerWeapon;
-        const Ref<Object> target = Race()._crosshair->LockedTarget();
+        // What the rider turns to and shoots at, wherever the crosshair is.
+        const Ref<EnemyHealth> target = weapon && Race()._playerHasTarget ? weapon->GetEnemyHealth() : nullptr;
         const bool hasRounds = weapon && weapon->GetAmmoInWeapon() + weapon->GetAmmoStockFromCheckpoint() > 0;
         // A reload or a change of target ends the firing, and the button then has to be pressed anew.
         const bool hasStalled = _isPressing && weapon && !weapon->IsFiring();
         intent.fire = _isPressing = target && hasRounds && !weapon->IsReloading() && !hasStalled;
         if (!target || !hasRounds) return;
 
-        const EnemyHealth& enemy = *target->Get<DetectorActionEnemy>()->_enemyHealth;
+        const EnemyHealth& enemy = *target;
         const bool mustFall = enemy._mainObjectiveElimination || enemy._enemyType == EnemyHealth::EnemyType::Trap;
-        if (mustFall && !enemy._enemyFollowerEngine) {
-            intent.SlowTo(0, target->Position().x - StandOff - now.position.x);
+        if (mustFall && !enemy._enemyFollowerEngine && enemy._actionTrigger) {
+            const float aimedAt = enemy._actionTrigger->Owner().Position().x;
+            intent.SlowTo(0, aimedAt - StandOff - now.position.x);
             intent.isWaiting = true;
         }
     }

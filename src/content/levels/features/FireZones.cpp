@@ -12,6 +12,7 @@
 #include "engine/render/Scenery.h"
 #include "game/combat/DamageMaker.h"
 #include "game/combat/DangerZones.h"
+#include "game/combat/Sentry.h"
 #include "game/combat/TurretZorv.h"
 
 namespace content {
@@ -46,9 +47,12 @@ void RocketZone(Level& level, const MapNode& node, Object& object) {
     turret._cycleTime = 3.5f;
     turret._attacksMax = node.Integer("rockets", {1, 20}, 2);
 
-    auto& zone = AddGate(object).Add<DangerZoneRPG>();
+    Object& gate = AddGate(object);
+    auto& zone = gate.Add<DangerZoneRPG>();
     zone._turretZorv = turret;
     zone._alertTime = std::ceil(turret._attacksMax * turret._cycleTime);
+    // After the zone, which hands over the bike and leaves the launcher inactive.
+    gate.Add<OpenFireTrigger>()._turret = turret;
 }
 
 void SniperZone(Level& level, const MapNode& node, Object& object) {

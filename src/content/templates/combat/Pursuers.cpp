@@ -46,8 +46,8 @@ void AddRunningGear(Engine& pursuer, Object& vehicle, Vec3 size) {
             .SetLayer(layers::Enemy)
             .Add<SphereCollider>(Radius, ColliderOptions{.material = Slippery});
     }
-    Object& roof = vehicle.CreateChild("Roof", AxisY * size.y);
-    roof.Add<SphereCollider>(0.3f, ColliderOptions{.isTrigger = true});
+    Object& roof = vehicle.CreateChild("Roof", AxisY * size.y).SetLayer(layers::Enemy);
+    roof.Add<SphereCollider>(0.3f, ColliderOptions{.material = Slippery});
     pursuer._detectCollision = roof.Add<DetectCollision>();
     pursuer._detectCollision->_enemyFollowerEngine = pursuer;
 }
@@ -104,7 +104,7 @@ Engine& MakePursuer(Object& vehicle, const PursuerOptions& options) {
                                                      .angularDrag = 3,
                                                      .isKinematic = true,
                                                      .neverSleeps = true,
-                                                     .frozen = Freeze::OffPlane});
+                                                     .frozen = Engine::Parked});
     pursuer._enginAs = AddSound(vehicle, options.engineSound);
     SetChase(pursuer, options);
 
