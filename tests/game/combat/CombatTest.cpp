@@ -380,7 +380,7 @@ TEST_F(Combat, APursuerCrashesWhenItsRoofHitsTheGroundWhetherFollowingOrNot) {
     EXPECT_TRUE(HasCrashed(pursuer)) << "on its roof";
 }
 
-TEST_F(Combat, APursuerWhosePlaceIsOverAGapCrashesAndComesToRest) {
+TEST_F(Combat, APursuerWhosePlaceIsOverAGapCrashesAndSinksAsAWreck) {
     Begin(R"({"flat": 60, "with": [{"fugitive": 10, "length": 400}]}, {"flat": 100}, {"gap": 30}, {"flat": 100})",
           "1_4_bonus");
     EnemyFollowerEngine& pursuer = *FindOfType<EnemyFollowerEngine>();
@@ -395,7 +395,10 @@ TEST_F(Combat, APursuerWhosePlaceIsOverAGapCrashesAndComesToRest) {
     EXPECT_TRUE(HasCrashed(pursuer));
     const Vec3 fallen = vehicle.Position();
     player.Wait(2);
-    EXPECT_EQ(vehicle.Position(), fallen) << "nothing below stops it, and it would fall for ever";
+    // Free, it would be hundreds of metres down by now; a wreck's drag holds it below 1 m/s, and it stops once the
+    // camera has left it behind.
+    EXPECT_LT(fallen.y - vehicle.Position().y, 2.f) << "nothing below stops it, and it falls freely";
+    EXPECT_GT(vehicle.Position().y, -30.f);
 }
 
 TEST_F(Combat, TwoHundredRespawnsUnderFireLeaveNothingBehind) {
