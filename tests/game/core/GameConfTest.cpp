@@ -1,4 +1,9 @@
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "game/core/GameConf.h"
 #include "platform/services/UrlRemoteConfig.h"
@@ -139,6 +144,42 @@ TEST_F(GameConfTest, ReadsAFileAddress) {
     Restart({.configUrl = "file://" + path});
     InitAndWait();
     EXPECT_EQ(Conf().Get_missionPositionToAskRate(), 5);
+}
+
+TEST_F(GameConfTest, AFileThatIsNoPlainFileOrTooLongIsRefusedAtOnce) {
+    const std::string pipe = folder.Path() + "/pipe";
+    const std::string endless = folder.Path() + "/endless";
+    const std::string tooLong = folder.Path() + "/long.json";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", endless);
+    platform::WriteFileAtomically(tooLong, Config({{"filler", std::string(100'000, 'x')}}));
+    for (const std::string& path : {pipe, endless, tooLong}) {
+        SCOPED_TRACE(path);
+        const auto start = std::chrono::steady_clock::now();
+        Restart({.configUrl = "file://" + path});
+        InitAndWait();
+        ExpectDefaults();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    }
+    // Lets a worker that was held up by the pipe go.
+    close(open(pipe.c_str(), O_RDWR | O_NONBLOCK));
+}
+
+TEST_F(GameConfTest, ClosingNeitherWaitsForAFetchNorTakesItsAnswer) {
+    const LoopbackServer silent(std::nullopt);
+    Restart({.configUrl = silent.Url()});
+    Conf().Init();
+    const auto start = std::chrono::steady_clock::now();
+    platform::GetServices().remoteConfig.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
+
+    const LoopbackServer server(Config());
+    platform::GetServices().remoteConfig.reset(new platform::UrlRemoteConfig({.url = server.Url()}));
+    Conf().Init();
+    std::this_thread::sleep_for(300ms);
+    platform::GetServices().remoteConfig.reset(new platform::UrlRemoteConfig({}));
+    world->Tick(0);
+    EXPECT_FALSE(Conf().CheckConfReady());
 }
 
 TEST_F(GameConfTest, TheExtraRewardIsReadAsFarAsItMakesSense) {
