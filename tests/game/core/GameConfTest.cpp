@@ -86,6 +86,39 @@ TEST_F(GameConfTest, TheFirstInstallTakesTheServersValuesAndKeepsThemForGood) {
     EXPECT_THAT(Conf().Get_additionalRewardVictory(), ElementsAre(40, 2));
 }
 
+TEST_F(GameConfTest, ANumberOutOfRangeGivesWayToItsDefaultBeforeItIsKept) {
+    StartWith(Config({{"startResource_coin", "9223372036854775807"},
+                      {"startResource_gem", -1},
+                      {"startResource_bullet", -1'000'000'000},
+                      {"missionPositionToAskRate", 4'294'967'301},
+                      {"lastCheckpointSpawnCrashLimit", -3},
+                      {"additionalRewardVictory_b", "-40|2"}}));
+    const auto expect = [] {
+        EXPECT_EQ(Conf().Get_startResource_coin(), 151);
+        EXPECT_EQ(Conf().Get_startResource_gem(), 26);
+        EXPECT_EQ(Conf().Get_startResource_bullet(), 101);
+        EXPECT_EQ(Conf().Get_startResource_jerrycan(), 40);
+        EXPECT_EQ(Conf().Get_missionPositionToAskRate(), 3);
+        EXPECT_EQ(Conf().Get_lastCheckpointSpawnCrashLimit(), -3);
+        EXPECT_THAT(Conf().Get_additionalRewardVictory(), ElementsAre(0, 2));
+    };
+    expect();
+    EXPECT_EQ(Store().TryLoad<GameConfDatas>("GameConfDatas")->_startResource_coin, 151);
+
+    // As an earlier version kept it.
+    Store().Save("GameConfDatas", GameConfDatas{._monetizationModel = "b",
+                                                ._additionalRewardVictory = "on",
+                                                ._additionalRewardVictory_b = "-40|2",
+                                                ._lastCheckpointSpawnCrashLimit = -3,
+                                                ._missionPositionToAskRate = -5,
+                                                ._startResource_bullet = -1e9f,
+                                                ._startResource_coin = 9.2e18f,
+                                                ._startResource_gem = -1,
+                                                ._startResource_jerrycan = 40});
+    Conf().ComputeDatas();
+    expect();
+}
+
 TEST_F(GameConfTest, ABadAnswerLeavesTheDefaultsAndSavesNothing) {
     const std::pair<std::string, int> answers[]{
         {Config({{"startResource_gem", 1.5}}), 200},
