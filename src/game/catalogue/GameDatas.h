@@ -162,7 +162,9 @@ public:
     /// A mission that needs ammunition needs more bullets than this.
     int GetAmmoMinimumForMissionWithWeapon() const { return 20; }
 
-    /// With a best time of 0 if none is stored.
+    /// Whether a ride can have taken so many seconds. A stored time that cannot counts as absent.
+    static bool IsPossibleRaceTime(float seconds);
+    /// With a best time of 0 if none is stored, or one that is not possible.
     BestRaceReplay GetBestRaceReplay(const std::string& raceId) const;
     void RecordBestRaceReplay(const std::string& raceId, float time, int replayDatas);
 

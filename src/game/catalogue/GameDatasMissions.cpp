@@ -7,6 +7,7 @@ namespace {
 
 constexpr int CoinReward = 10;
 constexpr int KeyReward = 1;
+constexpr float LongestRide = 24 * 60 * 60;  // seconds
 
 struct StoryRow {
     const char* id;
@@ -138,8 +139,17 @@ void GameDatas::SetupTutorialIllustrationAndStory() {
     _tutorialIllustrationAndStory["tutoRacing_catchMetro"] = "help";
 }
 
+bool GameDatas::IsPossibleRaceTime(float seconds) {
+    return seconds > 0 && seconds <= LongestRide;  // false for NaN
+}
+
 BestRaceReplay GameDatas::GetBestRaceReplay(const std::string& raceId) const {
-    return SaveAndLoad::Instance().Load("BestRaceReplay_" + raceId, BestRaceReplay{raceId});
+    const std::string identifier = "BestRaceReplay_" + raceId;
+    BestRaceReplay best = SaveAndLoad::Instance().Load(identifier, BestRaceReplay{raceId});
+    if (best._bestTime == 0 || IsPossibleRaceTime(best._bestTime)) return best;
+    SaveAndLoad::Instance().ReportIgnored(identifier,
+                                          fmt::format("a best time of {} s is not possible", best._bestTime));
+    return BestRaceReplay{raceId};
 }
 
 void GameDatas::RecordBestRaceReplay(const std::string& raceId, float time, int replayDatas) {
