@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <thread>
 
 #include "engine/scene/Log.h"
 #include "engine/scene/MainThread.h"
