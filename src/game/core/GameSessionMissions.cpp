@@ -67,8 +67,8 @@ Table<Row> LoadByMission(const char* identifier) {
     SaveAndLoad& store = SaveAndLoad::Instance();
     Table<Row> rows;
     for (const auto& [id, row] : store.Load(identifier, Table<Row>())) {
-        const Report report = [&](std::string_view what) {
-            store.ReportIgnored(identifier, fmt::format("{} of \"{}\" is out of range", what, id));
+        const Report report = [&store, identifier, &missionId = id](std::string_view what) {
+            store.ReportIgnored(identifier, fmt::format("{} of \"{}\" is out of range", what, missionId));
         };
         if (!GameDatas::Instance().GetMissionDatas(id)) {
             store.ReportIgnored(identifier, fmt::format("\"{}\" is no mission", id));
