@@ -164,7 +164,7 @@ public:
 
     /// Whether a ride can have taken so many seconds. A stored time that cannot counts as absent.
     static bool IsPossibleRaceTime(float seconds);
-    /// With a best time of 0 if none is stored, or one that is not possible.
+    /// With a best time of 0 if none is stored.
     BestRaceReplay GetBestRaceReplay(const std::string& raceId) const;
     void RecordBestRaceReplay(const std::string& raceId, float time, int replayDatas);
 

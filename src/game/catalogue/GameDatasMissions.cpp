@@ -144,12 +144,7 @@ bool GameDatas::IsPossibleRaceTime(float seconds) {
 }
 
 BestRaceReplay GameDatas::GetBestRaceReplay(const std::string& raceId) const {
-    const std::string identifier = "BestRaceReplay_" + raceId;
-    BestRaceReplay best = SaveAndLoad::Instance().Load(identifier, BestRaceReplay{raceId});
-    if (best._bestTime == 0 || IsPossibleRaceTime(best._bestTime)) return best;
-    SaveAndLoad::Instance().ReportIgnored(identifier,
-                                          fmt::format("a best time of {} s is not possible", best._bestTime));
-    return BestRaceReplay{raceId};
+    return SaveAndLoad::Instance().Load("BestRaceReplay_" + raceId, BestRaceReplay{raceId});
 }
 
 void GameDatas::RecordBestRaceReplay(const std::string& raceId, float time, int replayDatas) {
