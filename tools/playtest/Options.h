@@ -17,6 +17,10 @@ struct Options {
     engine::PixelSize size{1280, 720};
     float fps = 50;     ///< simulated frames a second
     std::string shots;  ///< the folder for screenshots; with none, nothing is drawn
+
+    /// For one of several runs that each need a start of their own: the data folder becomes its subfolder `leg`,
+    /// emptied first.
+    Options ForLeg(const std::string& leg) const;
 };
 
 }  // namespace playtest

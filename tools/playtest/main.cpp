@@ -9,7 +9,9 @@ namespace playtest {
 namespace {
 
 void AddCommonOptions(CLI::App& app, Options& options) {
-    app.add_option("--data-dir", options.dataDir, "Saved progress (default: a fresh temporary folder)");
+    app.add_option("--data-dir", options.dataDir,
+                   "Saved progress (default: a fresh temporary folder); tour and prove give each of their runs a "
+                   "subfolder of its own");
     app.add_option("--seed", options.seed, "Of all chance in the game")->capture_default_str();
     app.add_option("--lang", options.lang, "Language")->check(CLI::IsMember({"en", "fr", "sp", "pt"}));
     app.add_option("--quality", options.quality, "Graphics quality")->check(CLI::Range(0, engine::Screen::BestQuality));

@@ -162,6 +162,8 @@ public:
     /// A mission that needs ammunition needs more bullets than this.
     int GetAmmoMinimumForMissionWithWeapon() const { return 20; }
 
+    /// Whether a ride can have taken so many seconds. A stored time that cannot counts as absent.
+    static bool IsPossibleRaceTime(float seconds);
     /// With a best time of 0 if none is stored.
     BestRaceReplay GetBestRaceReplay(const std::string& raceId) const;
     void RecordBestRaceReplay(const std::string& raceId, float time, int replayDatas);

@@ -7,6 +7,7 @@ namespace {
 
 constexpr int CoinReward = 10;
 constexpr int KeyReward = 1;
+constexpr float LongestRide = 24 * 60 * 60;  // seconds
 
 struct StoryRow {
     const char* id;
@@ -136,6 +137,10 @@ void GameDatas::SetupTutorialIllustrationAndStory() {
         _tutorialIllustrationAndStory["tutoRacing_" + lesson] = "tutoRacing_" + lesson;
     }
     _tutorialIllustrationAndStory["tutoRacing_catchMetro"] = "help";
+}
+
+bool GameDatas::IsPossibleRaceTime(float seconds) {
+    return seconds > 0 && seconds <= LongestRide;  // false for NaN
 }
 
 BestRaceReplay GameDatas::GetBestRaceReplay(const std::string& raceId) const {

@@ -2,6 +2,8 @@
 
 #include <fmt/chrono.h>
 
+#include <limits>
+
 #include "engine/scene/Guard.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Strings.h"
@@ -18,36 +20,70 @@ constexpr const char* DeviceCopy = "GameConfDatas";
 constexpr float FallbackWithDeviceCopy = 10;  // seconds
 constexpr float FallbackWithout = 60;
 
-/// The fields that come from the service, with their keys there.
-template <class Conf>
-void VisitRemoteFields(Conf& conf, auto visit) {
-    visit("checkVersion", conf._checkVersion);
-    visit("monetizationModel", conf._monetizationModel);
-    visit("additionalRewardVictory", conf._additionalRewardVictory);
-    visit("additionalRewardVictory_a", conf._additionalRewardVictory_a);
-    visit("additionalRewardVictory_b", conf._additionalRewardVictory_b);
-    visit("additionalRewardVictory_c", conf._additionalRewardVictory_c);
-    visit("lastCheckpointSpawnCrashLimit", conf._lastCheckpointSpawnCrashLimit);
-    visit("unlockMissionWithObjectives", conf._unlockMissionWithObjectives);
-    visit("missionPositionToAskRate", conf._missionPositionToAskRate);
-    visit("startResource_bullet", conf._startResource_bullet);
-    visit("startResource_coin", conf._startResource_coin);
-    visit("startResource_gem", conf._startResource_gem);
-    visit("startResource_jerrycan", conf._startResource_jerrycan);
+/// What a number may be where it is used.
+struct Range {
+    double least = 0;
+    double most = std::numeric_limits<int>::max();
+};
+// A resource is a float, which counts whole items exactly up to 2^24.
+constexpr Range Amount{0, 1 << 24};
+// A negative crash limit means none.
+constexpr Range CrashLimit{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+
+/// The fields that come from the service, with their keys there; of several records at once, field by field.
+template <class... Conf>
+void VisitRemoteFields(auto visit, Conf&... conf) {
+    visit("checkVersion", Range{}, conf._checkVersion...);
+    visit("monetizationModel", Range{}, conf._monetizationModel...);
+    visit("additionalRewardVictory", Range{}, conf._additionalRewardVictory...);
+    visit("additionalRewardVictory_a", Range{}, conf._additionalRewardVictory_a...);
+    visit("additionalRewardVictory_b", Range{}, conf._additionalRewardVictory_b...);
+    visit("additionalRewardVictory_c", Range{}, conf._additionalRewardVictory_c...);
+    visit("lastCheckpointSpawnCrashLimit", CrashLimit, conf._lastCheckpointSpawnCrashLimit...);
+    visit("unlockMissionWithObjectives", Range{}, conf._unlockMissionWithObjectives...);
+    visit("missionPositionToAskRate", Range{}, conf._missionPositionToAskRate...);
+    visit("startResource_bullet", Amount, conf._startResource_bullet...);
+    visit("startResource_coin", Amount, conf._startResource_coin...);
+    visit("startResource_gem", Amount, conf._startResource_gem...);
+    visit("startResource_jerrycan", Amount, conf._startResource_jerrycan...);
+}
+
+/// The number if its use can hold it, else the default. A NaN fails both comparisons.
+template <class Field>
+Field Checked(const char* key, double number, Range range, Field fallback) {
+    if (number >= range.least && number <= range.most) return static_cast<Field>(number);
+    Log::Warning("the configuration's \"{}\" of {} is out of range, so it is {}", key, number, fallback);
+    return fallback;
 }
 
 /// Throws at the first value that cannot be read.
 GameConfDatas ReadFrom(const platform::RemoteConfig& service) {
     GameConfDatas conf;
-    VisitRemoteFields(conf, [&]<class Field>(const char* key, Field& field) {
-        if constexpr (std::is_same_v<Field, std::string>) {
-            field = service.GetText(key);
-        } else if constexpr (std::is_same_v<Field, bool>) {
-            field = service.GetBoolean(key);
-        } else {
-            field = static_cast<Field>(service.GetInteger(key));
-        }
-    });
+    VisitRemoteFields(
+        [&]<class Field>(const char* key, Range range, Field& field) {
+            if constexpr (std::is_same_v<Field, std::string>) {
+                field = service.GetText(key);
+            } else if constexpr (std::is_same_v<Field, bool>) {
+                field = service.GetBoolean(key);
+            } else {
+                // Unchecked, a number was cut to its low 32 bits, or granted as a resource whatever its size.
+                field = Checked(key, static_cast<double>(service.GetInteger(key)), range, field);
+            }
+        },
+        conf);
+    return conf;
+}
+
+/// A copy stored by an earlier version may hold what the service sent unchecked.
+GameConfDatas InRange(GameConfDatas conf) {
+    const GameConfDatas defaults;
+    VisitRemoteFields(
+        [&]<class Field>(const char* key, Range range, Field& field, const Field& fallback) {
+            if constexpr (std::is_arithmetic_v<Field> && !std::is_same_v<Field, bool>) {
+                field = Checked(key, field, range, fallback);
+            }
+        },
+        conf, defaults);
     return conf;
 }
 
@@ -97,7 +133,7 @@ void GameConf::FinalyseSetup() {
 bool GameConf::UseDeviceCopy(const char* loadPlace) {
     const std::optional<GameConfDatas> copy = SaveAndLoad::Instance().TryLoad<GameConfDatas>(DeviceCopy);
     if (!copy) return false;
-    _gameConfDatas = *copy;
+    _gameConfDatas = InRange(*copy);
     _loadPlace = loadPlace;
     return true;
 }
@@ -121,7 +157,7 @@ void GameConf::Setup_additionalRewardVictory() {
     for (size_t i = 0; i < std::min(parts.size(), amounts.size()); ++i) {
         const std::optional<int> amount = ParseInteger(parts[i]);
         if (!amount) return;
-        *amounts[i] = *amount;
+        *amounts[i] = Checked("additionalRewardVictory", *amount, Amount, 0);
     }
 }
 
@@ -131,9 +167,11 @@ std::array<int, 2> GameConf::Get_additionalRewardVictory() const {
 
 std::string GameConf::GetDataConfCheck() const {
     std::string report = fmt::format("--- Variables config {}<br>", _loadPlace);
-    VisitRemoteFields(_gameConfDatas, [&](std::string_view key, const auto& field) {
-        report += fmt::format("GameConf Remote {}{}={}<br>", key == "checkVersion" ? "" : "_", key, field);
-    });
+    VisitRemoteFields(
+        [&](std::string_view key, Range, const auto& field) {
+            report += fmt::format("GameConf Remote {}{}={}<br>", key == "checkVersion" ? "" : "_", key, field);
+        },
+        _gameConfDatas);
     return report;
 }
 

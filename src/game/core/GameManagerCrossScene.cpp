@@ -20,23 +20,28 @@ float ShownProgress(float loaderProgress) {
 
 }  // namespace
 
-void GameManagerCrossScene::LoadScene(const std::string& scene) {
+void GameManagerCrossScene::LoadScene(const std::string& scene, std::function<void()> onFailed) {
     Log::Info("LoadScene {}", scene);
     Time::SetScale(1);
     m_gamePaused = true;
-    const SceneLoadPtr operation = Scenes().Load(scene, [self = Ref(this)](const SceneLoad& load) {
-        if (self) self->OperationOnCompleted(load);
-    });
+    const SceneLoadPtr operation =
+        Scenes().Load(scene, [self = Ref(this), onFailed = std::move(onFailed)](const SceneLoad& load) {
+            if (self) self->OperationOnCompleted(load, onFailed);
+        });
     StartRoutine([this, operation] {
         if (!operation->isDone) ShowProgress(ShownProgress(operation->progress));
         return !operation->isDone;
     });
 }
 
-void GameManagerCrossScene::OperationOnCompleted(const SceneLoad& load) {
+void GameManagerCrossScene::OperationOnCompleted(const SceneLoad& load, const std::function<void()>& onFailed) {
     m_gamePaused = false;
-    if (load.succeeded) _oldScene = load.scene;  // the loader has logged a failure
     Log::Info("OperationOnCompleted");
+    if (load.succeeded) {
+        _oldScene = load.scene;
+    } else if (onFailed) {
+        onFailed();  // the loader has logged why
+    }
 }
 
 void GameManagerCrossScene::ShowProgress(float progress) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/Scenes.h"
@@ -14,8 +15,9 @@ namespace KQ {
 /// Every change of scene goes through here.
 class GameManagerCrossScene : public Singleton<GameManagerCrossScene> {
 public:
-    /// Also brings the time scale back to 1. If the load fails, an error is logged and the current scene stays.
-    void LoadScene(const std::string& scene);
+    /// Also brings the time scale back to 1. If the load fails, an error is logged, the current scene stays, and
+    /// `onFailed` is called.
+    void LoadScene(const std::string& scene, std::function<void()> onFailed = {});
     /// 0..100.
     int GetPercentLoaded() const { return static_cast<int>(_progress * 100); }
     /// A bar whose fill follows the progress.
@@ -26,7 +28,7 @@ public:
     const std::string& GetLoadedScene() const { return _oldScene; }
 
 private:
-    void OperationOnCompleted(const engine::SceneLoad& load);
+    void OperationOnCompleted(const engine::SceneLoad& load, const std::function<void()>& onFailed);
     void ShowProgress(float progress);
 
     std::string _oldScene;

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <functional>
 #include <limits>
+#include <optional>
 
 #include "game/catalogue/GameDatas.h"
 #include "game/core/GameSession.h"
@@ -32,31 +34,55 @@ constexpr std::array<Grade, GameSession::GradeRanks> Grades{{
 }};
 // clang-format on
 
-bool IsSound(bool /*open*/) {
-    return true;
-}
-bool IsSound(const MissionsWon& won) {
-    return won.m_starWon >= 0 && won.m_starWon <= MostStars && won.m_bestScore >= 0;
-}
-bool IsSound(const MissionNote& note) {
-    return note.m_rankNote >= 0 && note.m_rankNote < GameSession::GradeRanks;
+/// What reads as out of range in a row, which then counts as absent.
+using Report = std::function<void(std::string_view what)>;
+
+std::optional<bool> Usable(bool open, const std::string& /*missionId*/, const Report& /*report*/) {
+    return open;
 }
 
-/// The stored rows, less those of unknown missions and those out of range.
+std::optional<MissionNote> Usable(const MissionNote& note, const std::string& /*missionId*/, const Report& report) {
+    if (note.m_rankNote >= 0 && note.m_rankNote < GameSession::GradeRanks) return note;
+    report("the grade");
+    return std::nullopt;
+}
+
+/// A win stays a win: of its fields, only one out of range counts as absent.
+std::optional<MissionsWon> Usable(MissionsWon won, const std::string& /*missionId*/, const Report& report) {
+    const auto keep = [&](auto& field, bool isSound, std::string_view what) {
+        if (isSound) return;
+        report(what);
+        field = {};
+    };
+    keep(won.m_bestScore, won.m_bestScore == 0 || GameDatas::IsPossibleRaceTime(won.m_bestScore), "the best time");
+    keep(won.m_starWon, won.m_starWon >= 0 && won.m_starWon <= MostStars, "the stars");
+    keep(won.m_keyCollected, won.m_keyCollected >= 0, "the keys");
+    keep(won.m_gemCollected, won.m_gemCollected >= 0, "the gems");
+    return won;
+}
+
+/// The stored rows of known missions, as far as they make sense.
 template <class Row>
 Table<Row> LoadByMission(const char* identifier) {
     SaveAndLoad& store = SaveAndLoad::Instance();
     Table<Row> rows;
     for (const auto& [id, row] : store.Load(identifier, Table<Row>())) {
+        const Report report = [&store, identifier, &missionId = id](std::string_view what) {
+            store.ReportIgnored(identifier, fmt::format("{} of \"{}\" is out of range", what, missionId));
+        };
         if (!GameDatas::Instance().GetMissionDatas(id)) {
             store.ReportIgnored(identifier, fmt::format("\"{}\" is no mission", id));
-        } else if (!IsSound(row)) {
-            store.ReportIgnored(identifier, fmt::format("the entry of \"{}\" is out of range", id));
-        } else {
-            rows[id] = row;
+        } else if (const std::optional<Row> usable = Usable(row, id, report)) {
+            rows[id] = *usable;
         }
     }
     return rows;
+}
+
+/// The better of two best times, of which one that no ride can take, or none (0), counts as absent.
+float BetterTime(float stored, float offered) {
+    if (!GameDatas::IsPossibleRaceTime(offered)) return GameDatas::IsPossibleRaceTime(stored) ? stored : 0;
+    return GameDatas::IsPossibleRaceTime(stored) ? std::min(stored, offered) : offered;
 }
 
 }  // namespace
@@ -67,9 +93,13 @@ void GameSession::LoadMissions() {
     _missionsWonList = LoadByMission<MissionsWon>(WonMissions);
     _missionsNotes = LoadByMission<MissionNote>(Notes);
 
+    // The last mission opened, and a mission won, were open: a damaged list of open missions must not close them.
+    for (const auto& [id, won] : _missionsWonList) _missionsOpenList.emplace(id, true);
     _lastMissionOpened = SaveAndLoad::Instance().Load(LastOpened, FirstMission);
-    if (!IsMissionOpen(_lastMissionOpened)) {
-        SaveAndLoad::Instance().ReportIgnored(LastOpened, fmt::format("\"{}\" is no open mission", _lastMissionOpened));
+    if (GameDatas::Instance().GetMissionDatas(_lastMissionOpened)) {
+        _missionsOpenList.emplace(_lastMissionOpened, true);
+    } else {
+        SaveAndLoad::Instance().ReportIgnored(LastOpened, fmt::format("\"{}\" is no mission", _lastMissionOpened));
         _lastMissionOpened = FirstMission;
     }
 }
@@ -125,8 +155,9 @@ void GameSession::SetMissionProgressionLastPosition() {
 }
 
 void GameSession::AddMissionsWon(const MissionsWon& missionWon) {
-    MissionsWon& best = _missionsWonList.try_emplace(missionWon.m_ref, missionWon).first.value();
-    best.m_bestScore = std::min(best.m_bestScore, missionWon.m_bestScore);
+    MissionsWon& best = _missionsWonList.try_emplace(missionWon.m_ref, MissionsWon{missionWon.m_ref}).first.value();
+    // A time that no ride can take never stands for the best.
+    best.m_bestScore = BetterTime(best.m_bestScore, missionWon.m_bestScore);
     best.m_keyCollected = std::max(best.m_keyCollected, missionWon.m_keyCollected);
     best.m_gemCollected = std::max(best.m_gemCollected, missionWon.m_gemCollected);
     best.m_starWon = std::max(best.m_starWon, missionWon.m_starWon);

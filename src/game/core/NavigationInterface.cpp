@@ -14,12 +14,12 @@ void NavigationInterface::LaunchMissionDev() {
     LoadScene(GameSession::Instance().GetActualMapId());
 }
 
-void NavigationInterface::OpenBase() {
-    LoadScene("BaseCamp");
+void NavigationInterface::OpenBase(std::function<void()> onFailed) {
+    LoadScene("BaseCamp", std::move(onFailed));
 }
 
-void NavigationInterface::LoadScene(const std::string& scene) {
-    GameManagerCrossScene::Instance().LoadScene(scene);
+void NavigationInterface::LoadScene(const std::string& scene, std::function<void()> onFailed) {
+    GameManagerCrossScene::Instance().LoadScene(scene, std::move(onFailed));
 }
 
 }  // namespace KQ

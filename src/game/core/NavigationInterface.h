@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -12,8 +13,9 @@ public:
     /// Loads the map of the mission chosen in GameSession, whatever `missionId` says.
     void LaunchMission(const std::string& missionId = {});
     void LaunchMissionDev();
-    void OpenBase();
-    void LoadScene(const std::string& scene);
+    /// `onFailed` runs if the basecamp cannot be loaded, which leaves the current scene in place.
+    void OpenBase(std::function<void()> onFailed = {});
+    void LoadScene(const std::string& scene, std::function<void()> onFailed = {});
 };
 
 }  // namespace KQ

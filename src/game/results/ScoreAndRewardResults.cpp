@@ -4,6 +4,7 @@
 
 #include "engine/scene/Strings.h"
 #include "engine/ui/Label.h"
+#include "game/catalogue/GameDatas.h"
 #include "game/catalogue/Records.h"
 #include "game/core/GameConf.h"
 #include "game/core/GameSession.h"
@@ -46,7 +47,9 @@ void ScoreAndReward::SetRaceVictory() {
 void ScoreAndReward::ComputeRaceTime() {
     const std::string record = "bestRaceTime_" + _missionDatas->m_ref;
     _run._finalRaceTime = _timerRace->GetFinalTime();
-    _run._bestRaceTime = SaveAndLoad::Instance().Load(record, 0.f);
+    const float stored = SaveAndLoad::Instance().Load(record, 0.f);
+    // One that no ride can take counts as absent, rather than as a best that nothing beats.
+    _run._bestRaceTime = GameDatas::IsPossibleRaceTime(stored) ? stored : 0;
     if (_run._bestRaceTime != 0 && _run._bestRaceTime <= _run._finalRaceTime) return;
     _run._bestRaceTime = _run._finalRaceTime;
     SaveAndLoad::Instance().Save(record, _run._bestRaceTime);

@@ -30,7 +30,7 @@ Objects AmongChildren(const Object& root) {
 
 void ResetAll(const Objects& objects) {
     for (const Ref<Resettable>& object : objects) {
-        if (object) object->ResetGame();
+        if (object) GuardedReset(*object);
     }
 }
 
@@ -50,15 +50,15 @@ void GameControl::Start() {
 }
 
 void GameControl::ResetGame(bool resetObjectives) {
-    _startScreen->ResetGame();
+    GuardedReset(*_startScreen);
     ResetAll(_checkpoints);
     ResetAll(_pickupItems);
-    _finalLine->ResetGame();
+    GuardedReset(*_finalLine);
     ResetAll(_enemyFollowerEngines);
-    for (const auto& obstacle : FindAllOfType<BrokenElementsMaster>()) obstacle->ResetGame();
+    for (const auto& obstacle : FindAllOfType<BrokenElementsMaster>()) GuardedReset(*obstacle);
     ResetAll(_npcVehicles);
     if (resetObjectives) ResetAll(_mainObjectiveObjects);
-    Race().ResetGame();
+    GuardedReset(Race());
 }
 
 void GameControl::ReplayRace() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Guard.h"
 
 namespace KQ {
 
@@ -16,5 +17,12 @@ class ObjectiveTarget : public Resettable {
 public:
     virtual void ResetObjectiveDone() = 0;
 };
+
+/// Puts one object back as the engine calls into a component: what it throws is logged with its path, and the
+/// objects after it are still put back.
+template <class Object>
+void GuardedReset(Object& object) {
+    engine::Guard(&object, "ResetGame", [&object] { object.ResetGame(); });
+}
 
 }  // namespace KQ

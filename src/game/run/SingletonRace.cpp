@@ -13,7 +13,7 @@ namespace {
 
 template <class Kind>
 void ResetAll(RefList<Kind>& objects) {
-    objects.ForEach([](Resettable& object) { object.ResetGame(); });
+    objects.ForEach([](Resettable& object) { GuardedReset(object); });
 }
 
 }  // namespace
@@ -55,11 +55,11 @@ void SingletonRace::ResetGame() {
     ResetAllTargetsDetectors();
     ResetAll(_DangerZoneRPG);
     _countDangerZoneRPGEnemiesList.clear();
-    if (_UiManagerOnCanvas) _UiManagerOnCanvas->ResetGame();
-    if (_SniperCrosshair) _SniperCrosshair->ResetGame();
+    if (_UiManagerOnCanvas) GuardedReset(*_UiManagerOnCanvas);
+    if (_SniperCrosshair) GuardedReset(*_SniperCrosshair);
     ResetAll(_BaseAlarm);
     ResetAll(_DangerousWave);
-    if (_ChangeGroundPhysic) _ChangeGroundPhysic->ResetGame();
+    if (_ChangeGroundPhysic) GuardedReset(*_ChangeGroundPhysic);
     ResetAll(_ChaseRaceFinalLine);
     RecordWastedBullet();
 }

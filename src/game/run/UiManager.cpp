@@ -1,6 +1,7 @@
 #include "game/run/UiManager.h"
 
 #include "engine/scene/Pools.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/bike/BikeRiderSetup.h"
@@ -180,11 +181,20 @@ void UiManager::ReturnBaseCamp() {
     CheckpointManager::Instance().Owner().Destroy();
     _loadingScreen->SetActive(true);
     _loadingScreenTf->_text = Tr("pleaseWait");
-    _navigationInterface->OpenBase();
+    // A basecamp that cannot be built leaves the mission in place, which must not stay frozen behind the overlay.
+    _navigationInterface->OpenBase([self = Ref(this)] {
+        if (self) self->StartAgainAfterFailedLeave();
+    });
     // Until the scene goes, the bike must not reach a post, which would bring the checkpoint manager back.
     SlowUp(0);
     _soundManager->Click();
     _soundManager->SwapPage();
+}
+
+void UiManager::StartAgainAfterFailedLeave() {
+    // Its pools and checkpoints are gone, so only a new start makes it playable again.
+    Log::Warning("the basecamp could not be loaded, so the mission starts again");
+    _navigationInterface->LoadScene(Scenes().CurrentScene());
 }
 
 }  // namespace KQ

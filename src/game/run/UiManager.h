@@ -204,6 +204,7 @@ private:
     void SetRaceVictory();
     void ResetForNewRun();
     void CancelRunSteps();
+    void StartAgainAfterFailedLeave();
 
     void Respawn(const std::function<void()>& spawn);
     void ToggleFrozenPopup(engine::Object& popup);

@@ -17,7 +17,8 @@ struct Reply {
     std::string body;
 };
 
-/// Gets an https, http or file address, with certificates checked. Blocks, so it belongs on a worker.
+/// Gets an https, http or file address, with certificates checked; a file address must name a regular file. Blocks,
+/// so it belongs on a worker.
 /// Throws if there is no whole answer within the limits, or once a stop is requested.
 Reply Download(const std::string& url, const DownloadLimits& limits, const std::stop_token& stop);
 

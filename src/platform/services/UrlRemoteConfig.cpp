@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <thread>
 
 #include "engine/scene/Log.h"
 #include "engine/scene/MainThread.h"
@@ -16,6 +17,7 @@ using Status = FetchResult::Status;
 constexpr long HttpOk = 200;
 constexpr long HttpTooManyRequests = 429;
 constexpr std::chrono::seconds LongestThrottle = std::chrono::days(365);
+constexpr std::chrono::milliseconds StopGrace{200};
 
 struct Fetched {
     FetchResult result;
@@ -50,18 +52,38 @@ Fetched FetchNow(const UrlRemoteConfig::Options& options, const std::stop_token&
 
 }  // namespace
 
+UrlRemoteConfig::~UrlRemoteConfig() {
+    StopWorker();
+}
+
+void UrlRemoteConfig::StopWorker() {
+    _stop.request_stop();
+    // A stopped transfer ends within a poll; a worker held up anyway is left to itself, for closing must not wait.
+    if (_workerEnded.valid()) _workerEnded.wait_for(StopGrace);
+    _stop = {};
+}
+
 void UrlRemoteConfig::Fetch(engine::Entity& owner, OnFetched done) {
     if (_options.url.empty()) return done({Status::Success, std::time(nullptr)});
     if (!_options.reachable) return done({Status::Failure, std::time(nullptr), "the game is offline"});
 
-    _worker = std::jthread([this, done, mainThread = engine::MainThread(owner)](const std::stop_token& stop) {
-        const Fetched fetched = FetchNow(_options, stop);
-        if (stop.stop_requested()) return;
-        mainThread.Post([this, done, fetched] {
-            if (fetched.result.status == Status::Success) _active = fetched.values;
-            done(fetched.result);
-        });
-    });
+    StopWorker();
+    std::promise<void> ended;
+    _workerEnded = ended.get_future();
+    // The worker owns all it uses, since it may outlive this object and the world.
+    std::thread([options = _options, stop = _stop.get_token(), done, mainThread = engine::MainThread(owner),
+                 alive = std::weak_ptr(_alive), this, ended = std::move(ended)]() mutable {
+        const Fetched fetched = FetchNow(options, stop);
+        if (!stop.stop_requested()) {
+            mainThread.Post([alive, this, done, fetched] {
+                // Posted calls run on the main thread, where this object ends.
+                if (alive.expired()) return;
+                if (fetched.result.status == Status::Success) _active = fetched.values;
+                done(fetched.result);
+            });
+        }
+        ended.set_value_at_thread_exit();
+    }).detach();
 }
 
 }  // namespace platform

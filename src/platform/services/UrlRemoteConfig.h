@@ -1,6 +1,8 @@
 #pragma once
 
-#include <thread>
+#include <future>
+#include <memory>
+#include <stop_token>
 
 #include "platform/services/Download.h"
 #include "platform/services/RemoteConfig.h"
@@ -17,12 +19,19 @@ public:
     };
 
     explicit UrlRemoteConfig(Options options) : _options(std::move(options)) {}
+    /// Stops the fetch, and leaves it behind if it does not end at once.
+    ~UrlRemoteConfig() override;
 
     void Fetch(engine::Entity& owner, OnFetched done) override;
 
 private:
+    void StopWorker();
+
     Options _options;
-    std::jthread _worker;
+    std::stop_source _stop;
+    std::future<void> _workerEnded;
+    /// A result that the worker posts is dropped once this is gone.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace platform

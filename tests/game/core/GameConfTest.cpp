@@ -1,4 +1,9 @@
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "game/core/GameConf.h"
 #include "platform/services/UrlRemoteConfig.h"
@@ -81,6 +86,39 @@ TEST_F(GameConfTest, TheFirstInstallTakesTheServersValuesAndKeepsThemForGood) {
     EXPECT_THAT(Conf().Get_additionalRewardVictory(), ElementsAre(40, 2));
 }
 
+TEST_F(GameConfTest, ANumberOutOfRangeGivesWayToItsDefaultBeforeItIsKept) {
+    StartWith(Config({{"startResource_coin", "9223372036854775807"},
+                      {"startResource_gem", -1},
+                      {"startResource_bullet", -1'000'000'000},
+                      {"missionPositionToAskRate", 4'294'967'301},
+                      {"lastCheckpointSpawnCrashLimit", -3},
+                      {"additionalRewardVictory_b", "-40|2"}}));
+    const auto expect = [] {
+        EXPECT_EQ(Conf().Get_startResource_coin(), 151);
+        EXPECT_EQ(Conf().Get_startResource_gem(), 26);
+        EXPECT_EQ(Conf().Get_startResource_bullet(), 101);
+        EXPECT_EQ(Conf().Get_startResource_jerrycan(), 40);
+        EXPECT_EQ(Conf().Get_missionPositionToAskRate(), 3);
+        EXPECT_EQ(Conf().Get_lastCheckpointSpawnCrashLimit(), -3);
+        EXPECT_THAT(Conf().Get_additionalRewardVictory(), ElementsAre(0, 2));
+    };
+    expect();
+    EXPECT_EQ(Store().TryLoad<GameConfDatas>("GameConfDatas")->_startResource_coin, 151);
+
+    // As an earlier version kept it.
+    Store().Save("GameConfDatas", GameConfDatas{._monetizationModel = "b",
+                                                ._additionalRewardVictory = "on",
+                                                ._additionalRewardVictory_b = "-40|2",
+                                                ._lastCheckpointSpawnCrashLimit = -3,
+                                                ._missionPositionToAskRate = -5,
+                                                ._startResource_bullet = -1e9f,
+                                                ._startResource_coin = 9.2e18f,
+                                                ._startResource_gem = -1,
+                                                ._startResource_jerrycan = 40});
+    Conf().ComputeDatas();
+    expect();
+}
+
 TEST_F(GameConfTest, ABadAnswerLeavesTheDefaultsAndSavesNothing) {
     const std::pair<std::string, int> answers[]{
         {Config({{"startResource_gem", 1.5}}), 200},
@@ -139,6 +177,42 @@ TEST_F(GameConfTest, ReadsAFileAddress) {
     Restart({.configUrl = "file://" + path});
     InitAndWait();
     EXPECT_EQ(Conf().Get_missionPositionToAskRate(), 5);
+}
+
+TEST_F(GameConfTest, AFileThatIsNoPlainFileOrTooLongIsRefusedAtOnce) {
+    const std::string pipe = folder.Path() + "/pipe";
+    const std::string endless = folder.Path() + "/endless";
+    const std::string tooLong = folder.Path() + "/long.json";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", endless);
+    platform::WriteFileAtomically(tooLong, Config({{"filler", std::string(100'000, 'x')}}));
+    for (const std::string& path : {pipe, endless, tooLong}) {
+        SCOPED_TRACE(path);
+        const auto start = std::chrono::steady_clock::now();
+        Restart({.configUrl = "file://" + path});
+        InitAndWait();
+        ExpectDefaults();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    }
+    // Lets a worker that was held up by the pipe go.
+    close(open(pipe.c_str(), O_RDWR | O_NONBLOCK));
+}
+
+TEST_F(GameConfTest, ClosingNeitherWaitsForAFetchNorTakesItsAnswer) {
+    const LoopbackServer silent(std::nullopt);
+    Restart({.configUrl = silent.Url()});
+    Conf().Init();
+    const auto start = std::chrono::steady_clock::now();
+    platform::GetServices().remoteConfig.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
+
+    const LoopbackServer server(Config());
+    platform::GetServices().remoteConfig.reset(new platform::UrlRemoteConfig({.url = server.Url()}));
+    Conf().Init();
+    std::this_thread::sleep_for(300ms);
+    platform::GetServices().remoteConfig.reset(new platform::UrlRemoteConfig({}));
+    world->Tick(0);
+    EXPECT_FALSE(Conf().CheckConfReady());
 }
 
 TEST_F(GameConfTest, TheExtraRewardIsReadAsFarAsItMakesSense) {

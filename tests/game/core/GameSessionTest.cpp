@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <limits>
 
 #include "engine/render/Screen.h"
 #include "game/catalogue/GameDatas.h"
@@ -161,6 +162,39 @@ TEST_F(GameSessionTest, WinsKeepTheBestOfEachFieldAndGradesAverageDown) {
     PlayAgain();
     EXPECT_THAT(Session().GetMissionWon("1_0"), testing::FieldsAre("1_0", 50, 1, 2, 3));
     EXPECT_THAT(Session().GetAgentRanking(), ElementsAre("A", "2aff00"));
+}
+
+TEST_F(GameSessionTest, ABestTimeThatNoRideTakesIsNoBestAndReplacesNone) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    Session().AddMissionsWon({"1_0", 54, 0, 1, 3});
+    Session().AddMissionsWon({"1_0", -1e9f, 0, 1, 2});
+    Session().AddMissionsWon({"1_1", nan, 0, 1, 2});
+    EXPECT_EQ(Session().GetMissionWon("1_0").m_bestScore, 54);
+    EXPECT_EQ(Session().GetMissionWon("1_1").m_bestScore, 0);
+    Session().AddMissionsWon({"1_1", 80, 0, 1, 2});
+    EXPECT_EQ(Session().GetMissionWon("1_1").m_bestScore, 80);
+
+    // As a damaged record, or an earlier version, left it.
+    PutRaw("missionsWon", R"({"1_2":{"m_ref":"1_2","m_bestScore":-1e9,"m_gemCollected":1,"m_starWon":3},)"
+                          R"("1_3":{"m_ref":"1_3","m_bestScore":70,"m_starWon":9}})");
+    PlayAgain();
+    EXPECT_EQ(test::TakeWarnings("missionsWon"), 2);
+    EXPECT_THAT(Session().GetMissionWon("1_2"), testing::FieldsAre("1_2", 0, 0, 1, 3));
+    EXPECT_THAT(Session().GetMissionWon("1_3"), testing::FieldsAre("1_3", 70, 0, 0, 0));
+    Session().AddMissionsWon({"1_2", 65, 0, 1, 3});
+    EXPECT_EQ(Session().GetMissionWon("1_2").m_bestScore, 65);
+}
+
+TEST_F(GameSessionTest, ADamagedListOfOpenMissionsClosesNeitherTheLastOpenedNorAWonOne) {
+    Session().AddMissionsOpen("1_1");
+    Session().AddMissionsOpen("1_2");
+    Session().AddMissionsWon({"1_1", 80, 0, 1, 2});
+    test::Settle();
+    platform::WriteFileAtomically(folder.Path() + "/missionsOpen", "rubbish");
+    PlayAgain();
+    EXPECT_EQ(test::TakeErrors("missionsOpen"), 1);
+    EXPECT_EQ(Session().GetLastMissionOpened(), "1_2");
+    EXPECT_TRUE(Session().IsMissionOpen("1_1") && Session().IsMissionOpen("1_2"));
 }
 
 TEST_F(GameSessionTest, OpeningAnOpenMissionChangesNothing) {

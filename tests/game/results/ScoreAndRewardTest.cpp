@@ -71,6 +71,15 @@ TEST_F(ScoreAndRewardTest, ACleanRunWinsThreeStarsItsRewardsAndTheNextMission) {
     EXPECT_FALSE(Results()._bonusNotice->IsActiveSelf());
 }
 
+TEST_F(ScoreAndRewardTest, AStoredBestTimeThatNoRideTakesGivesWayToTheRide) {
+    SaveAndLoad::Instance().Save("bestRaceTime_1_0", -1e9f);
+    BeginDrill({.features = SixCoins});
+    drill::Finish(player);
+    const float time = Results().GetFinalRaceTime();
+    EXPECT_EQ(SaveAndLoad::Instance().Load("bestRaceTime_1_0", 0.f), time);
+    EXPECT_EQ(State().GetMissionWon("1_0").m_bestScore, time);
+}
+
 TEST_F(ScoreAndRewardTest, AWorseReplayLosesStarsButKeepsTheRecordsAndGrantsNoGems) {
     Configure({._lastCheckpointSpawnCrashLimit = -1});
     BeginDrill({.length = 300, .features = R"({"coin": 200, "count": 4})"});

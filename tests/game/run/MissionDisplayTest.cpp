@@ -212,5 +212,22 @@ TEST_F(MissionDisplayTest, ThePauseStoresItsSettingsAndLeavesForTheBasecamp) {
     EXPECT_FALSE(AudioListener::IsPaused());
 }
 
+TEST_F(MissionDisplayTest, ABasecampThatCannotBeLoadedStartsTheMissionAgain) {
+    Scenes().Register("BaseCamp", [] { throw std::runtime_error("broken"); });
+    BeginDrill();
+    player.Tap("Pause");
+    player.Tap("Leave");
+    drill::Start(player);
+    EXPECT_EQ(test::TakeErrors("BaseCamp"), 1);
+    EXPECT_EQ(Time::Scale(), 1);
+    drill::Crash(player);
+    player.Tap("Respawn");
+    drill::Finish(player);
+
+    Scenes().Register("BaseCamp", [] {});
+    player.Tap("Continue");
+    EXPECT_TRUE(player.WaitUntil([] { return Scenes().CurrentScene() == "BaseCamp"; }, 5));
+}
+
 }  // namespace
 }  // namespace KQ

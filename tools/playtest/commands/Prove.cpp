@@ -48,20 +48,22 @@ bool Prove(const Options& options, const Arguments& arguments) {
 
     for (const float fps : {24.f, 60.f}) {
         for (const std::uint64_t seed : {1, 2, 3}) {
-            const Line result = RideOnce({.seed = seed, .fps = fps}, mission, "", {});
+            const std::string trial = fmt::format("fps-{}-seed-{}", fps, seed);
+            const Line result =
+                RideOnce({.dataDir = options.ForLeg(trial).dataDir, .seed = seed, .fps = fps}, mission, "", {});
             report(fmt::format("--fps {} --seed {}", fps, seed), result, IsClean(result));
         }
     }
     for (const std::string& bike : OtherVehicles(mission)) {
-        const Line result = RideOnce(options, mission, bike, {});
+        const Line result = RideOnce(options.ForLeg("bike-" + bike), mission, bike, {});
         report("--bike " + bike, result, result["won"]);
     }
 
-    const Line respawning = RideOnce(options, mission, "", {.crashAtCheckpoints = true});
+    const Line respawning = RideOnce(options.ForLeg("crash-at-checkpoints"), mission, "", {.crashAtCheckpoints = true});
     report("--crash-at-checkpoints", respawning,
            respawning["won"] == true && respawning["crashes"] == respawning["checkpoints"]);
     // The first mission forgives anything; the others have to be ridden.
-    const Line careless = RideOnce(options, mission, "", {.throttleOnly = true});
+    const Line careless = RideOnce(options.ForLeg("throttle-only"), mission, "", {.throttleOnly = true});
     report("--throttle-only", careless, careless["won"] == (mission == FirstMission));
     return holds;
 }

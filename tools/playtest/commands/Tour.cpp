@@ -30,8 +30,14 @@ bool TourStart(Session& session) {
 
 bool Tour(const Options& options, const Arguments& /*arguments*/) {
     bool clean = true;
-    for (const auto leg : {TourStart, TourFirstVisit, TourVeteran, TourItems, TourMission, TourEmptyTank}) {
-        Session session(options);
+    using Leg = bool (*)(Session&);
+    const std::pair<const char*, Leg> legs[]{
+        {"start", TourStart}, {"first-visit", TourFirstVisit}, {"veteran", TourVeteran},
+        {"items", TourItems}, {"mission", TourMission},        {"empty-tank", TourEmptyTank},
+    };
+    // Each begins as a new player would.
+    for (const auto& [name, leg] : legs) {
+        Session session(options.ForLeg(name));
         clean &= leg(session);
     }
     return clean;
