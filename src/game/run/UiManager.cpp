@@ -1,6 +1,7 @@
 #include "game/run/UiManager.h"
 
 #include "engine/scene/Pools.h"
+#include "engine/scene/Resources.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/bike/BikeRiderSetup.h"
@@ -180,6 +181,7 @@ void UiManager::ReturnBaseCamp() {
     CheckpointManager::Instance().Owner().Destroy();
     _loadingScreen->SetActive(true);
     _loadingScreenTf->_text = Tr("pleaseWait");
+    engine::ReleaseUnusedResources();
     _navigationInterface->OpenBase();
     // Until the scene goes, the bike must not reach a post, which would bring the checkpoint manager back.
     SlowUp(0);
