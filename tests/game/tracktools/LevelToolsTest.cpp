@@ -311,6 +311,28 @@ TEST_F(WaveTerrainTest, LaysAFlatRowOfPointsAndTheLandOnThem) {
     EXPECT_EQ(creator->_lastPoint->Position(), marker);
 }
 
+TEST_F(WaveTerrainTest, APointThatCannotBeShapedOrARowTooLongToLayEndsTheGeneration) {
+    creator->GenerateTerrain();
+    const Ref<Object> first = creator->PointObjects().front();
+    const Vec3 marker = creator->_lastPoint->Position();
+    creator->_pointModel = Instantiate("Bare point", [](Object&) {}, {.parent = creator->_pointModel->Parent()});
+    creator->GenerateTerrain();
+    EXPECT_EQ(test::TakeErrors("_pointModel carries no bezier control point"), 1) << "once, for the first point";
+    EXPECT_EQ(creator->Points().size(), 1u);
+    EXPECT_EQ(creator->_lastPoint->Position(), marker);
+
+    for (const float length : {1e6f, 1e12f}) {
+        creator->_terrainLength = length;
+        creator->GenerateTerrain();
+        EXPECT_EQ(test::TakeErrors("at most 10000; shorten _terrainLength"), 1) << length;
+        EXPECT_TRUE(creator->Points().empty());
+        EXPECT_EQ(creator->TotalNumberOfPoint(), 0);
+    }
+    Tick();
+    EXPECT_FALSE(first);
+    EXPECT_EQ(points->ChildCount(), 1u) << "only the end marker is left";
+}
+
 TEST_F(WaveTerrainTest, ProfilesSetTheSpacingAndTheRise) {
     creator->UpdateCOnfiguration();
     EXPECT_FLOAT_EQ(creator->_elevationPoints, 10) << "free changes nothing";
