@@ -65,7 +65,7 @@ public:
     void TurretCrashed();
     void ResetGame();
 
-    bool IsWarning() const { return IsInvoking("EndWarning"); }
+    bool IsWarning() const { return IsInvoking(&TurretZorv::EndWarning); }
     /// While it deals hits.
     bool IsFiring() const { return _firing; }
 

@@ -85,7 +85,7 @@ void UiManager::Countdown() {
         _soundManager->PlayCountDownShort();
         return;
     }
-    CancelInvoke("Countdown");
+    CancelInvoke(&UiManager::Countdown);
     ShowRaceControl(true);
     ShowBikeStartStoppers(false);
     if (!_raceStarted) {
@@ -173,7 +173,9 @@ void UiManager::ResetForNewRun() {
 
 /// A countdown or a victory under way must not reach into the next run.
 void UiManager::CancelRunSteps() {
-    for (const char* step : {"Countdown", "StopCountdown", "RaceVictory2", "SetRaceVictory"}) CancelInvoke(step);
+    for (const auto step :
+         {&UiManager::Countdown, &UiManager::StopCountdown, &UiManager::RaceVictory2, &UiManager::SetRaceVictory})
+        CancelInvoke(step);
 }
 
 void UiManager::ReturnBaseCamp() {

@@ -185,7 +185,7 @@ TEST_F(BlockBuilderTest, ABadBlockStopsTheBuildAndItsPasses) {
     builder->_elements_pass1.erase("wall");
     builder->BuildMap();
     EXPECT_EQ(test::TakeErrors("_elements_pass1 has no templates under \"wall\""), 1);
-    EXPECT_FALSE(builder->IsInvoking("Build_pass2"));
+    EXPECT_FALSE(builder->IsInvoking(&MapEditorBlockBuilder::Build_pass2));
     EXPECT_FALSE(Blocks().empty()) << "what was placed stays";
 
     builder->_elements_pass1.clear();
@@ -203,7 +203,7 @@ TEST_F(BlockBuilderTest, ABadBlockStopsTheBuildAndItsPasses) {
 
     builder->_mapLength = 0;
     builder->BuildMap();
-    EXPECT_TRUE(builder->IsInvoking("Build_pass2")) << "an empty map is no fault";
+    EXPECT_TRUE(builder->IsInvoking(&MapEditorBlockBuilder::Build_pass2)) << "an empty map is no fault";
     RunFor(1.2f);
 }
 
