@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/catalogue/GameDatas.h"
 #include "game/core/GameSession.h"
+#include "playtest/rider/MissionRun.h"
 
 namespace playtest {
 
@@ -78,10 +79,17 @@ bool Camper::UpgradeBike(const std::string& part) {
     return true;
 }
 
-bool Camper::Launch() {
-    _player.Tap("Go");
-    if (Player::CanPress("LaunchWarning/GoAnyway")) _player.Tap("LaunchWarning/GoAnyway");
-    return _player.WaitUntil([] { return !IsInBasecamp(); }, 1);
+std::optional<double> Camper::Launch() {
+    const auto press = [this](const char* button) {
+        const double pressed = WallClock();
+        _player.Tap(button);
+        return pressed;
+    };
+    double pressed = press("Go");
+    if (Player::CanPress("LaunchWarning/GoAnyway")) pressed = press("LaunchWarning/GoAnyway");
+    if (!_player.WaitUntil([] { return !IsInBasecamp(); }, 1)) return std::nullopt;
+    _session.Step();
+    return WallClock() - pressed;
 }
 
 void Camper::Return() {

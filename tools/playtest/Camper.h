@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "playtest/Session.h"
@@ -23,8 +24,9 @@ public:
     bool BuyPack(const std::string& counter, const std::string& pack);
     /// In the garage, buys the next level of a part. False if there is none that the player can pay.
     bool UpgradeBike(const std::string& part);
-    /// From the garage, whatever bike the agency recommends. False if the basecamp is still there afterwards.
-    bool Launch();
+    /// From the garage, whatever bike the agency recommends. Returns the wall-clock seconds from the press until the
+    /// mission has run its first frame, or nothing if the basecamp is still there afterwards.
+    std::optional<double> Launch();
     /// From a mission's results.
     void Return();
 

@@ -10,6 +10,7 @@ namespace playtest {
 bool Bench(const Options& options, const Arguments& arguments);
 bool Campaign(const Options& options, const Arguments& arguments);
 bool Handling(const Options& options, const Arguments& arguments);
+bool Missions(const Options& options, const Arguments& arguments);
 bool Monkey(const Options& options, const Arguments& arguments);
 bool Prove(const Options& options, const Arguments& arguments);
 bool Ride(const Options& options, const Arguments& arguments);
@@ -38,6 +39,7 @@ const std::vector<Command>& Commands() {
          "Rides a mission in every way that it has to stand up to",
          Prove,
          {{"mission", "Its id, such as 1_0"}}},
+        {"missions", "Lists the missions of the campaign, which prove has to stand up", Missions},
         {"campaign",
          "Takes a new player from the boot scene through every mission",
          Campaign,

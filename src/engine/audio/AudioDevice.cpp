@@ -148,6 +148,7 @@ void AudioDevice::EndFrame() {
         if (released.framesLeft == 0) alDeleteSources(1, &released.source);
     }
     std::erase_if(_released, [](const Released& released) { return released.framesLeft == 0; });
+    _buffers->DropUnused();
 }
 
 void AudioDevice::FinishPreparing() {

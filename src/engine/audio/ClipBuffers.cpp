@@ -3,6 +3,7 @@
 #include <AL/al.h>
 
 #include <cmath>
+#include <utility>
 
 #include "engine/audio/Track.h"
 #include "engine/scene/Log.h"
@@ -37,23 +38,47 @@ ClipBuffers::ClipBuffers() {
 
 ClipBuffers::~ClipBuffers() {
     _workers.clear();
-    for (const auto& [job, buffer] : _buffers) alDeleteBuffers(1, &buffer);
+    for (const auto& [key, buffer] : _buffers) alDeleteBuffers(1, &buffer.name);
+    for (const unsigned name : _doomed) alDeleteBuffers(1, &name);
 }
 
 unsigned ClipBuffers::Request(const ClipPtr& clip, bool backwards) {
     const std::lock_guard lock(_mutex);
-    const auto [entry, isNew] = _buffers.try_emplace({clip, backwards});
-    if (isNew) {
-        _waiting.emplace(clip->Length(), entry->first);
+    const Key key{clip.get(), backwards};
+    Buffer& buffer = _buffers[key];
+    // Either new, or left by a clip that had the same address.
+    if (buffer.original.expired()) {
+        Doom(std::exchange(buffer.name, 0));
+        buffer.original = clip;
+        _waiting.emplace(clip->Length(), Job{key, clip});
         ++_unfinished;
         _changed.notify_all();
     }
-    return entry->second;
+    return buffer.name;
 }
 
 void ClipBuffers::WaitForAll() {
     std::unique_lock lock(_mutex);
     _changed.wait(lock, [this] { return _unfinished == 0; });
+}
+
+void ClipBuffers::DropUnused() {
+    const std::lock_guard lock(_mutex);
+    // A clip that is waiting or being made is held by its job, so what has expired is done.
+    std::erase_if(_buffers, [this](auto& entry) {
+        if (!entry.second.original.expired()) return false;
+        Doom(entry.second.name);
+        return true;
+    });
+    std::vector<unsigned> doomed = std::exchange(_doomed, {});
+    for (const unsigned name : doomed) Doom(name);
+}
+
+void ClipBuffers::Doom(unsigned name) {
+    if (name == 0) return;
+    alGetError();
+    alDeleteBuffers(1, &name);
+    if (alGetError() != AL_NO_ERROR) _doomed.push_back(name);  // a source that plays out its last sound still has it
 }
 
 void ClipBuffers::Work(const std::stop_token& stop, float longestClip) {
@@ -63,9 +88,9 @@ void ClipBuffers::Work(const std::stop_token& stop, float longestClip) {
         // The worker for long clips starts on the longest, so that music does not wait for every effect either.
         const Job job = _waiting.extract(longestClip == ShortClip ? _waiting.begin() : --_waiting.end()).mapped();
         lock.unlock();
-        const ALuint buffer = MakeBuffer(*job.clip, job.backwards);
+        const ALuint name = MakeBuffer(*job.clip, job.key.backwards);
         lock.lock();
-        _buffers[job] = buffer;
+        _buffers[job.key].name = name;
         --_unfinished;
         _changed.notify_all();
     }

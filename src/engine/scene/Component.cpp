@@ -1,7 +1,7 @@
 #include "engine/scene/Component.h"
 
-#include "engine/scene/DelayedCalls.h"
 #include "engine/scene/Guard.h"
+#include "engine/scene/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Routines.h"
 #include "engine/scene/World.h"
@@ -17,24 +17,42 @@ void Component::SetEnabled(bool enabled) {
     Refresh();
 }
 
+void Component::Invoke(CallName name, std::function<void()> action, float delay) {
+    Schedule({this, std::string(name.Text()), name, std::move(action)}, delay);
+}
+
+void Component::InvokeRepeating(CallName name, std::function<void()> action, float delay, float interval) {
+    Schedule({this, std::string(name.Text()), name, std::move(action), interval}, delay);
+}
+
 void Component::Invoke(std::string name, std::function<void()> action, float delay) {
-    GetSystem<DelayedCalls>().Schedule({this, std::move(name), std::move(action)}, delay);
+    Schedule({this, std::move(name), std::nullopt, std::move(action)}, delay);
 }
 
 void Component::InvokeRepeating(std::string name, std::function<void()> action, float delay, float interval) {
-    GetSystem<DelayedCalls>().Schedule({this, std::move(name), std::move(action), interval}, delay);
+    Schedule({this, std::move(name), std::nullopt, std::move(action), interval}, delay);
 }
 
-void Component::CancelInvoke(std::string_view name) {
-    GetSystem<DelayedCalls>().Cancel(*this, name);
+void Component::Schedule(DelayedCalls::Call call, float delay) {
+    GetSystem<DelayedCalls>().Schedule(std::move(call), delay);
+}
+
+void Component::CancelInvoke(const CallKey& key) {
+    CheckIsOfThis(key);
+    GetSystem<DelayedCalls>().Cancel(*this, key);
 }
 
 void Component::CancelInvoke() {
-    GetSystem<DelayedCalls>().Cancel(*this, std::nullopt);
+    GetSystem<DelayedCalls>().CancelAll(*this);
 }
 
-bool Component::IsInvoking(std::string_view name) const {
-    return GetSystem<DelayedCalls>().IsPending(*this, name);
+bool Component::IsInvoking(const CallKey& key) const {
+    CheckIsOfThis(key);
+    return GetSystem<DelayedCalls>().IsPending(*this, key);
+}
+
+void Component::CheckIsOfThis(const CallKey& key) const {
+    if (!key.CanBeOf(*this)) Log::Error("{} looks for the calls of {}, which it cannot have", Path(), key.Describe());
 }
 
 void Component::StartRoutine(std::function<bool()> step) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/DelayedCalls.h"
 #include "engine/scene/Entity.h"
 #include "engine/scene/Ref.h"
 
@@ -25,24 +26,28 @@ public:
     /// True from OnEnable to OnDisable.
     bool IsActiveAndEnabled() const { return _running; }
 
-    /// Calls `action` after `delay` seconds of scaled time, even if this is disabled by then, unless it is destroyed.
-    /// Names need not be unique.
-    void Invoke(std::string name, std::function<void()> action, float delay);
-    void InvokeRepeating(std::string name, std::function<void()> action, float delay, float interval);
-
+    /// Calls `method` after `delay` seconds of scaled time, even if this is disabled by then, unless it is destroyed.
+    /// The method is what cancels or asks about the call; the name, which need not be unique, labels it in the log.
     template <class Self>
     void Invoke(std::string name, void (Self::*method)(), float delay) {
-        Invoke(std::move(name), Bind(method), delay);
+        Schedule({this, std::move(name), method, Bind(method)}, delay);
     }
     template <class Self>
     void InvokeRepeating(std::string name, void (Self::*method)(), float delay, float interval) {
-        InvokeRepeating(std::move(name), Bind(method), delay, interval);
+        Schedule({this, std::move(name), method, Bind(method), interval}, delay);
     }
+    /// The same for a lambda, cancelled and asked about by its name.
+    void Invoke(CallName name, std::function<void()> action, float delay);
+    void InvokeRepeating(CallName name, std::function<void()> action, float delay, float interval);
+    /// The same for a lambda that only cancelling all of this component's calls ends; the name labels it in the log.
+    void Invoke(std::string name, std::function<void()> action, float delay);
+    void InvokeRepeating(std::string name, std::function<void()> action, float delay, float interval);
 
-    void CancelInvoke(std::string_view name);
+    /// By the method that the calls run, or by their CallName.
+    void CancelInvoke(const CallKey& key);
     /// Cancels every pending call of this component.
     void CancelInvoke();
-    bool IsInvoking(std::string_view name) const;
+    bool IsInvoking(const CallKey& key) const;
 
     /// Runs `step` now and then once a frame, paused or not, for as long as it returns true and this lives.
     void StartRoutine(std::function<bool()> step);
@@ -81,6 +86,10 @@ private:
     std::function<void()> Bind(void (Self::*method)()) {
         return [self = static_cast<Self*>(this), method] { (self->*method)(); };
     }
+
+    void Schedule(DelayedCalls::Call call, float delay);
+    /// A method of another class, which compiles, is reported at error level.
+    void CheckIsOfThis(const CallKey& key) const;
 
     /// Brings the life cycle in line with the enabled flag and the object's activity.
     void Refresh();

@@ -7,20 +7,28 @@
 
 namespace engine {
 
+std::string CallKey::Describe() const {
+    return _isMethodOf ? "a method of " + TypeName(*_class) : "\"" + std::string(_name) + "\"";
+}
+
 void DelayedCalls::Schedule(Call call, float delay) {
     _calls.emplace(Slot{Time::Now() + std::max(0.f, delay), _nextTicket++}, std::move(call));
 }
 
-void DelayedCalls::Cancel(const Entity& owner, std::optional<std::string_view> name) {
+void DelayedCalls::Cancel(const Entity& owner, const CallKey& key) {
     std::erase_if(_calls, [&](const auto& entry) {
         const Call& call = entry.second;
-        return !call.owner || (call.owner == &owner && (!name || call.name == *name));
+        return !call.owner || (call.owner == &owner && call.key == key);
     });
 }
 
-bool DelayedCalls::IsPending(const Entity& owner, std::string_view name) const {
+void DelayedCalls::CancelAll(const Entity& owner) {
+    std::erase_if(_calls, [&](const auto& entry) { return !entry.second.owner || entry.second.owner == &owner; });
+}
+
+bool DelayedCalls::IsPending(const Entity& owner, const CallKey& key) const {
     return std::ranges::any_of(
-        _calls, [&](const auto& entry) { return entry.second.owner == &owner && entry.second.name == name; });
+        _calls, [&](const auto& entry) { return entry.second.owner == &owner && entry.second.key == key; });
 }
 
 void DelayedCalls::Run(Phase phase) {

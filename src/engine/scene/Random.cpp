@@ -29,7 +29,8 @@ float RandomGenerator::Value() {
 }
 
 float RandomGenerator::Range(float low, float high) {
-    return low + (high - low) * Value();
+    constexpr float Top = (1 << 24) - 1;  // so that the highest 24 bits give `high` itself
+    return std::lerp(low, high, static_cast<float>(Next() >> 40) / Top);
 }
 
 int RandomGenerator::RangeInt(int low, int high) {

@@ -14,6 +14,7 @@ public:
     std::uint64_t Next();
     /// In 0..1, without the 1.
     float Value();
+    /// From `low` to `high`, both included; either may be the greater.
     float Range(float low, float high);
     /// From `low` up to but not including `high`; `low` when that range is empty.
     int RangeInt(int low, int high);

@@ -54,6 +54,16 @@ public:
         return static_cast<T&>(*_systemsById[id]);
     }
 
+    /// Every system that is a `T`, in order of creation.
+    template <class T>
+    std::vector<T*> SystemsOfKind() const {
+        std::vector<T*> found;
+        for (const auto& system : _systems) {
+            if (auto* kind = dynamic_cast<T*>(system.get())) found.push_back(kind);
+        }
+        return found;
+    }
+
 private:
     friend class Component;
     friend class Entity;

@@ -13,7 +13,7 @@ constexpr const char* OrbitView = "upgradeGeneral";
 
 void BasecampCameraManager::GoToSpot(const Object& spot, std::string view) {
     // On its way back to the orbit, the camera would otherwise be snatched from the spot a moment later.
-    CancelInvoke("DefreezeCameraOrbit");
+    CancelInvoke(&BasecampCameraManager::DefreezeCameraOrbit);
     _cameraOrbit->FreezeOrbitCamera(true);
     FlyTo(spot.WorldPose());
     _currentView = std::move(view);

@@ -69,8 +69,8 @@ void Basecamp::CloseAgentRankingTooltip() {
 }
 
 void Basecamp::AddRedAlerteMessage(const std::string& message, bool fail) {
-    CancelInvoke("RemoveRedAlerteMessage1");
-    CancelInvoke("RemoveRedAlerteMessage2");
+    CancelInvoke(&Basecamp::RemoveRedAlerteMessage1);
+    CancelInvoke(&Basecamp::RemoveRedAlerteMessage2);
     tween::Kill(*_redAlerteMessageCg);  // the fade of the last message would take this one with it
     _redAlerteMessageCg->_alpha = 1;
     _redAlerteMessageBg->_color = fail ? FailureRed : NewsBlue;

@@ -135,7 +135,7 @@ void BasecampSuitsManager::ShowBackpackContent() {
         Tr(fmt::format("backpack_detail_{}", state),
            {{"[AMMO]", std::to_string(content.m_ammo)}, {"[JERRYCAN]", fmt::format("{}", content.m_jerrycan)}});
     _backpackPopup->SetActive(true);
-    CancelInvoke("HideBackpackContent");
+    CancelInvoke(&BasecampSuitsManager::HideBackpackContent);
     Invoke("HideBackpackContent", &BasecampSuitsManager::HideBackpackContent, 5);
 }
 

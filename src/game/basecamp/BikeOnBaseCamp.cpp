@@ -52,7 +52,7 @@ void BikeOnBaseCamp::StartAnimation() {
 }
 
 void BikeOnBaseCamp::HideAnimation() {
-    CancelInvoke("StartAnimation");
+    CancelInvoke(&BikeOnBaseCamp::StartAnimation);
     if (_currentBikeUpgradeAnimation) _currentBikeUpgradeAnimation->Owner().SetActive(false);
 }
 

@@ -7,7 +7,7 @@ using namespace engine;
 
 void DetailPanel::Open(bool open) {
     constexpr float ClosingSeconds = 0.3f;
-    CancelInvoke("FadeOut");
+    CancelInvoke(&DetailPanel::FadeOut);
     if (open) {
         Owner().SetActive(true);
         tween::Pop(*_window, 1.5f, 0.6f);

@@ -110,7 +110,7 @@ void ItemScreen::GetNext(int way) {
 Object& ItemScreen::PutOnStand(const std::string& id, Quat rotation) {
     Clear(*_stand);
     _objectToAnim = Instantiate(_traits.standFolder + id, {_stand, {0, _traits.dropHeight, 0}, rotation});
-    CancelInvoke("AnimObject");
+    CancelInvoke(&ItemScreen::AnimObject);
     Invoke("AnimObject", &ItemScreen::AnimObject, 0.1f);
     return *_objectToAnim;
 }

@@ -24,6 +24,8 @@ constexpr float BlipRestSeconds = 10;
 constexpr int LandingsPerSecond = 2;
 constexpr float BoostVolume = 0.9f;
 constexpr float BoostFadeSeconds = 0.5f;
+/// The end of a boost's roar, which a boost taken up again calls off.
+constexpr engine::CallName StopBoostLoop{"StopBoostLoopAs"};
 
 /// A rev clip is left a little before its end, so that the next one takes over without a gap.
 float UsableLength(const AudioSource& source) {
@@ -83,7 +85,7 @@ void MotorBikeEngineSfx_v3::FreeWheel(bool isGrounded, float velocity) {
 
 void MotorBikeEngineSfx_v3::StopAll() {
     StopEngine();
-    CancelInvoke("PlayRupture");
+    CancelInvoke(&MotorBikeEngineSfx_v3::PlayRupture);
     _maxReached = false;
 }
 
@@ -185,17 +187,17 @@ void MotorBikeEngineSfx_v3::PlayBrake() {
 
 void MotorBikeEngineSfx_v3::Boost() {
     // A boost taken up again while the last is still fading must not be cut off with it.
-    CancelInvoke("StopBoostLoopAs");
+    CancelInvoke(StopBoostLoop);
     _boost->PlayRandom(_boosts);
     _boostLoop->Play();
     FadeBoost(0, BoostVolume, Ease::OutBack);
 }
 
 void MotorBikeEngineSfx_v3::StopBoost() {
-    CancelInvoke("StopBoostLoopAs");
+    CancelInvoke(StopBoostLoop);
     FadeBoost(BoostVolume, 0, Ease::InBack);
     Invoke(
-        "StopBoostLoopAs", [this] { _boostLoop->Stop(); }, BoostFadeSeconds);
+        StopBoostLoop, [this] { _boostLoop->Stop(); }, BoostFadeSeconds);
 }
 
 void MotorBikeEngineSfx_v3::FadeBoost(float from, float to, Ease ease) {

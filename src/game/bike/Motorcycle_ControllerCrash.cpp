@@ -44,7 +44,7 @@ void Motorcycle_Controller::CrashBikeAttraction() {
 
 void Motorcycle_Controller::ActionObjectEnterInContact_fire(Object& target, Ref<EnemyHealth> enemyHealth) {
     _characterIk->ActionObjectEnterInContact_fire(target, enemyHealth);
-    _uiManager->CancelInvoke("HideFireButttonDelayed");
+    _uiManager->CancelInvoke(&UiManager::HideFireButttonDelayed);
     _uiManager->ShowFireButtton(true);
 }
 

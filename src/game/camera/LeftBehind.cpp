@@ -31,7 +31,7 @@ void StopOnceUnseen(Component& watcher, Rigidbody& body) {
         watcher.CancelInvoke(StopOnceUnseenCall);
         if (body) body->SetKinematic(true);
     };
-    watcher.InvokeRepeating(std::string(StopOnceUnseenCall), look, 1, 0.5f);
+    watcher.InvokeRepeating(StopOnceUnseenCall, look, 1, 0.5f);
 }
 
 }  // namespace KQ

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/geometry/Math.h"
+#include "engine/scene/DelayedCalls.h"
 
 namespace engine {
 class Component;
@@ -16,7 +15,7 @@ namespace KQ {
 bool IsLeftBehind(engine::Vec3 place);
 
 /// The name of `watcher`'s calls by which StopOnceUnseen watches; cancelling them ends the watch.
-inline constexpr std::string_view StopOnceUnseenCall = "StopOnceUnseen";
+inline constexpr engine::CallName StopOnceUnseenCall{"StopOnceUnseen"};
 /// Makes `body` kinematic, for good, as soon as it all but lies still where the camera has left it behind: a body that
 /// tumbles or rests on the ground's triangles is among the dearest things in a step. `watcher` looks twice a second.
 void StopOnceUnseen(engine::Component& watcher, engine::Rigidbody& body);

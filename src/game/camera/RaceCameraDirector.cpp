@@ -54,7 +54,7 @@ void RaceCameraDirector::Reac() {
 
 void RaceCameraDirector::ResetGame() {
     // Left pending, it would switch off the camera of the next life.
-    CancelInvoke("DesactiveCamMain");
+    CancelInvoke(&RaceCameraDirector::DesactiveCamMain);
     if (_groupActivated) {
         DesactivateGroup();
         _mainCam->_follow = _mainCam->_lookAt = nullptr;
@@ -141,7 +141,7 @@ void RaceCameraDirector::ActivateGroup(Object& player, Object& t) {
     std::vector<TargetGroup::Target>& targets = _targetGroup->_targets;
     if (!std::exchange(_groupActivated, true)) {
         // A pursuer that joins while the last one's hand-back is pending keeps the group camera.
-        CancelInvoke("DesactiveCamGroup");
+        CancelInvoke(&RaceCameraDirector::DesactiveCamGroup);
         targets.at(0) = {player, 1};
         _targetGroup->Owner().SetActive(true);
         SwitchOn(_groupCam, true);
@@ -153,7 +153,7 @@ void RaceCameraDirector::ActivateGroup(Object& player, Object& t) {
 
 void RaceCameraDirector::DesactivateGroup() {
     // A pursuer that gives up within the hand-over would have the main camera switched off after it came back.
-    CancelInvoke("DesactiveCamMain");
+    CancelInvoke(&RaceCameraDirector::DesactiveCamMain);
     SwitchOn(_mainCam, true);
     Invoke("DesactiveCamGroup", &RaceCameraDirector::DesactiveCamGroup, HandOverTime);
     RemoveEnemyFromGroup();

@@ -54,7 +54,7 @@ void CanonBall::HitGround(Vec3 v) {
 }
 
 void CanonBall::CancelMissile() {
-    CancelInvoke("CancelMissile");
+    CancelInvoke(&CanonBall::CancelMissile);
     _target = nullptr;
     Pools::Release(Owner());
 }

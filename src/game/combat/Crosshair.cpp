@@ -41,7 +41,7 @@ void Crosshair::ActiveWarningCrossAir() {
     tween::Kill(*_warningCrossair);
     _warningCrossair->SetActive(true).SetPosition(camera.Position() + camera.Forward() * distance);
     tween::MoveLocal(*_warningCrossair, Vec3(0), 1.5f).SetEase(Ease::OutCubic);
-    CancelInvoke("HideWarningCrossAir");
+    CancelInvoke(&Crosshair::HideWarningCrossAir);
     Invoke("HideWarningCrossAir", &Crosshair::HideWarningCrossAir, 1);
     Race()._soundManager->WarningCrossair();
 }

@@ -44,7 +44,7 @@ void DangerZoneRPG::StopAlert() {
 }
 
 void DangerZoneRPG::ResetGame() {
-    CancelInvoke("StopAlert");
+    CancelInvoke(&DangerZoneRPG::StopAlert);
     _turretZorv->DangerZoneRPG_desactivate();
 }
 
@@ -69,7 +69,7 @@ void SniperCrosshair::Start() {
 void SniperCrosshair::StartFollowPlayer(float followTime, bool directKill) {
     _bike = Race()._motorcycle_Controller;
     _directKill = directKill;
-    CancelInvoke("HideMe");  // of the last shot, which would call this one off
+    CancelInvoke(&SniperCrosshair::ResetGame);  // of the last shot, which would call this one off
     tween::Kill(Owner());
     Owner().SetLocalScale(Vec3(18)).SetActive(true);
     tween::Scale(Owner(), Vec3(3), followTime - LastWarning).SetEase(Ease::OutBack);
@@ -94,8 +94,8 @@ void SniperCrosshair::Shot() {
 
 void SniperCrosshair::ResetGame() {
     Owner().SetActive(false);
-    CancelInvoke("Shot");
-    CancelInvoke("ShotImminent");
+    CancelInvoke(&SniperCrosshair::Shot);
+    CancelInvoke(&SniperCrosshair::ShotImminent);
 }
 
 }  // namespace KQ

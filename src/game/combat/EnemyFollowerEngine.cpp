@@ -127,7 +127,7 @@ void EnemyFollowerEngine::StopTouchPlayer() {
 
 void EnemyFollowerEngine::TouchDamage() {
     if (!_touchingPlayer) return;
-    CancelInvoke("TouchDamage");  // of an earlier touch, which would double the rate
+    CancelInvoke(&EnemyFollowerEngine::TouchDamage);  // of an earlier touch, which would double the rate
     Invoke("TouchDamage", &EnemyFollowerEngine::TouchDamage, 1);
     _bikeHitManager->TouchBikeFromRear(RamDamage);
 }

@@ -34,17 +34,17 @@ void PlayerWeapon::SetupWeapon() {
 }
 
 void PlayerWeapon::OnEnable() {
-    CancelInvoke("Fire");
+    CancelInvoke(&PlayerWeapon::Fire);
     _muzzle->Stop();
 }
 
 void PlayerWeapon::PressFire() {
-    CancelInvoke("Fire");
+    CancelInvoke(&PlayerWeapon::Fire);
     InvokeRepeating("Fire", &PlayerWeapon::Fire, 0, _fireRate);
 }
 
 void PlayerWeapon::ReleaseFire() {
-    CancelInvoke("Fire");
+    CancelInvoke(&PlayerWeapon::Fire);
     if (_automatic) _shotAs->Stop();
 }
 
@@ -79,7 +79,7 @@ void PlayerWeapon::DoDamage() {
 }
 
 void PlayerWeapon::StopLight() {
-    CancelInvoke("StopLight");
+    CancelInvoke(&PlayerWeapon::StopLight);
     _muzzleLightGo->SetActive(false);
 }
 

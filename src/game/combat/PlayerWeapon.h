@@ -41,7 +41,7 @@ public:
     int GetAmmoInWeapon() const { return _ammoInWeapon; }
     bool IsReloading() const { return _reloading; }
     /// From a press until the release, a reload or the loss of the target.
-    bool IsFiring() const { return IsInvoking("Fire"); }
+    bool IsFiring() const { return IsInvoking(&PlayerWeapon::Fire); }
 
 private:
     void OnEnable() override;

@@ -115,7 +115,7 @@ void GameConf::FetchComplete(const platform::FetchResult& result) {
 }
 
 void GameConf::ComputeDatas() {
-    CancelInvoke("ForceEntrance");
+    CancelInvoke(&GameConf::ForceEntrance);
     if (!UseDeviceCopy("From device")) UseRemoteValues();
     FinalyseSetup();
 }

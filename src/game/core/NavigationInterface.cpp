@@ -1,5 +1,6 @@
 #include "game/core/NavigationInterface.h"
 
+#include "engine/scene/Resources.h"
 #include "game/core/GameManagerCrossScene.h"
 #include "game/core/GameSession.h"
 
@@ -11,6 +12,7 @@ void NavigationInterface::LaunchMission(const std::string& /*missionId*/) {
 }
 
 void NavigationInterface::LaunchMissionDev() {
+    engine::ReleaseUnusedResources();
     LoadScene(GameSession::Instance().GetActualMapId());
 }
 

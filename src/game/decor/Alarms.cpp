@@ -51,12 +51,12 @@ void BaseAlarmTrigger::OnBikeEnter(Collider&) {
 }
 
 void Gyrophare::StartGyro() {
-    CancelInvoke("ChangeColor");  // two timers would undo each other's changes
+    CancelInvoke(&Gyrophare::ChangeColor);  // two timers would undo each other's changes
     InvokeRepeating("ChangeColor", &Gyrophare::ChangeColor, 0, BlinkSeconds);
 }
 
 void Gyrophare::StopGyro() {
-    CancelInvoke("ChangeColor");
+    CancelInvoke(&Gyrophare::ChangeColor);
     _blueSupports->SetActive(false);
     _redSupports->SetActive(false);
 }
@@ -75,7 +75,7 @@ void LightAlert::Start() {
 void LightAlert::StartAlert() {
     _red->SetActive(true);
     _blue->SetActive(false);
-    CancelInvoke("LoopAlert");
+    CancelInvoke(&LightAlert::LoopAlert);
     if (_winkRedLight) InvokeRepeating("LoopAlert", &LightAlert::LoopAlert, 0, BlinkSeconds);
 }
 

@@ -19,7 +19,7 @@ void CinematicBreakAction::StartCinematic() {
 }
 
 void CinematicBreakAction::StopCinematic() {
-    CancelInvoke("StopCinematic");  // or it would cut the next attempt's cinematic short
+    CancelInvoke(&CinematicBreakAction::StopCinematic);  // or it would cut the next attempt's cinematic short
     _virtualCamera_main->Owner().SetActive(true);
     _virtualCamera_cinematic->Owner().SetActive(false);
 }

@@ -31,7 +31,7 @@ void ZorvReplay_manager::RecordFrame() {
 }
 
 void ZorvReplay_manager::StopRecording() {
-    CancelInvoke("RecordFrame");
+    CancelInvoke(&ZorvReplay_manager::RecordFrame);
     StopReplay();
 }
 
@@ -55,7 +55,7 @@ void ZorvReplay_manager::StartReplay() {
 }
 
 void ZorvReplay_manager::StopReplay() {
-    CancelInvoke("MoveGhost");
+    CancelInvoke(&ZorvReplay_manager::MoveGhost);
     replayIndex = 0;
 }
 

@@ -21,7 +21,7 @@ void DropPlane::OnBikeEnter(Collider&) {
 }
 
 void DropPlane::PlayInPlane() {
-    CancelInvoke("HidePlane");
+    CancelInvoke(&DropPlane::HidePlane);
     tween::Kill(*_planeIn);
     tween::Kill(*_plane);
     _groundFromPlane->SetActive(true);

@@ -34,7 +34,7 @@ void Elevator::ElevatorEnds() {
 }
 
 void Elevator::ResetGame() {
-    CancelInvoke("StartElevator");
+    CancelInvoke(&Elevator::StartElevator);
     tween::Kill(*_plateformRb);
     _plateformRb->Halt();
     _triggered = false;

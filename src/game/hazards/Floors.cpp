@@ -36,7 +36,7 @@ void FallingPathDalle::StartFall() {
 }
 
 void FallingPathDalle::ResetGame() {
-    CancelInvoke("StartFall");
+    CancelInvoke(&FallingPathDalle::StartFall);
     CancelInvoke(StopOnceUnseenCall);
     _rb->SetUseGravity(false);
     _rb->SetKinematic(true);
@@ -63,7 +63,7 @@ void HoleAttraction::DisableMeshCollider() {
     SetOpen(true);
     if (!_fallingAs) return;
     tween::Kill(*_fallingAs);
-    CancelInvoke("StopSound");
+    CancelInvoke(&HoleAttraction::StopSound);
     _fallingAs->_volume = 1;
     tween::Field(*_fallingAs, &AudioSource::_volume, 0, FallSeconds);
     _fallingAs->Play();

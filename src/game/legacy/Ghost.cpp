@@ -36,7 +36,7 @@ void Ghost::StartRecording() {
     framesList.clear();
     replayIndex = 0;
     recordTime = static_cast<float>(Time::Now() * 1000);
-    CancelInvoke("RecordFrame");
+    CancelInvoke(&Ghost::RecordFrame);
     InvokeRepeating("RecordFrame", &Ghost::RecordFrame, 0, Interval);
 }
 
@@ -47,7 +47,7 @@ void Ghost::RecordFrame() {
 void Ghost::playGhostRecording() {
     CreateGhost();
     replayIndex = 0;
-    CancelInvoke("MoveGhost");
+    CancelInvoke(&Ghost::MoveGhost);
     InvokeRepeating("MoveGhost", &Ghost::MoveGhost, 0, Interval);
 }
 

@@ -44,7 +44,7 @@ void PickupItem::SetupAmount() {
 }
 
 void PickupItem::ResetGame() {
-    CancelInvoke("Hide");
+    CancelInvoke(&PickupItem::Hide);
     tween::Kill(Owner());
     tween::Kill(*_spiningGo);
     if (_oneTake && GameSession::Instance().IsExistUnicIdObject(_unicId)) return Hide();

@@ -125,7 +125,7 @@ void SoundManager::PlayGameMusic(float end) {
 void SoundManager::PlayVictoryMusic(float end) {
     if (!_isSoundOn) return;
     // Or a crash just before the line would bring the driving music back over the results.
-    CancelInvoke("RestartGameMusic");
+    CancelInvoke(&SoundManager::RestartGameMusic);
     BringIn(*_victoryMusic, _victoryMusicVolumeMax, end);
     if (_gameMusic->IsPlaying()) {
         Fade(*_gameMusic, 0);

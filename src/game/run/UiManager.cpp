@@ -1,6 +1,7 @@
 #include "game/run/UiManager.h"
 
 #include "engine/scene/Pools.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -85,7 +86,7 @@ void UiManager::Countdown() {
         _soundManager->PlayCountDownShort();
         return;
     }
-    CancelInvoke("Countdown");
+    CancelInvoke(&UiManager::Countdown);
     ShowRaceControl(true);
     ShowBikeStartStoppers(false);
     if (!_raceStarted) {
@@ -173,7 +174,9 @@ void UiManager::ResetForNewRun() {
 
 /// A countdown or a victory under way must not reach into the next run.
 void UiManager::CancelRunSteps() {
-    for (const char* step : {"Countdown", "StopCountdown", "RaceVictory2", "SetRaceVictory"}) CancelInvoke(step);
+    for (const auto step :
+         {&UiManager::Countdown, &UiManager::StopCountdown, &UiManager::RaceVictory2, &UiManager::SetRaceVictory})
+        CancelInvoke(step);
 }
 
 void UiManager::ReturnBaseCamp() {
@@ -181,6 +184,7 @@ void UiManager::ReturnBaseCamp() {
     CheckpointManager::Instance().Owner().Destroy();
     _loadingScreen->SetActive(true);
     _loadingScreenTf->_text = Tr("pleaseWait");
+    engine::ReleaseUnusedResources();
     // A basecamp that cannot be built leaves the mission in place, which must not stay frozen behind the overlay.
     _navigationInterface->OpenBase([self = Ref(this)] {
         if (self) self->StartAgainAfterFailedLeave();

@@ -28,7 +28,7 @@ void UiManager::ShowCountdownStep(const std::string& text) {
 }
 
 void UiManager::ShowCinematicBands(bool show) {
-    CancelInvoke("RemoveCinematicBand");
+    CancelInvoke(&UiManager::RemoveCinematicBand);
     if (show) {
         _cinematicBandHolder->SetActive(true);
     } else {

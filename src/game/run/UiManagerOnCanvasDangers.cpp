@@ -44,7 +44,7 @@ void UiManagerOnCanvas::CountingOutOfFuelBeforeGameOver() {
 void UiManagerOnCanvas::StopOutOfFuel() {
     _outOfFuelTf->Owner().SetActive(false);
     tween::Kill(*_outOfFuelTf);
-    CancelInvoke("CountingOutOfFuelBeforeGameOver");
+    CancelInvoke(&UiManagerOnCanvas::CountingOutOfFuelBeforeGameOver);
 }
 
 const char* UiManagerOnCanvas::JerrycanRefusal() const {
@@ -80,7 +80,7 @@ void UiManagerOnCanvas::DangerZoneRPGClip_activate(float alertTime) {
     _uiManager->_soundManager->PlayRPGalert();
     tween::Pop(_dangerZoneRPGClip->SetActive(true), 2, 1);
     tween::Fade(*_dangerZoneRPGCG, 1, 0.5f, 1).SetEase(Ease::InCubic).Loops(Tween::Forever);
-    CancelInvoke("CountDownAlertTime");
+    CancelInvoke(&UiManagerOnCanvas::CountDownAlertTime);
     InvokeRepeating("CountDownAlertTime", &UiManagerOnCanvas::CountDownAlertTime, 0, 1);
 }
 
@@ -96,7 +96,7 @@ void UiManagerOnCanvas::HideRocketAlert() {
     _dangerZoneRPGClip->SetActive(false);
     tween::Kill(*_dangerZoneRPGClip);
     tween::Kill(*_dangerZoneRPGCG);
-    CancelInvoke("CountDownAlertTime");
+    CancelInvoke(&UiManagerOnCanvas::CountDownAlertTime);
 }
 
 Object& UiManagerOnCanvas::Flood(const std::string& liquidType) const {

@@ -28,7 +28,7 @@ std::string PickupText(const std::string& id, float qt) {
 }  // namespace
 
 void UiManagerOnCanvas::TopMessaging(const std::string& t) {
-    CancelInvoke("TopMessagingExit");
+    CancelInvoke(&UiManagerOnCanvas::TopMessagingExit);
     tween::Kill(*_topMessaging);
     tween::Kill(*_topMessagingCG);
     _topMessaging->SetActive(true).SetLocalPosition(Vec3(_topMessagingPosition, 0));
@@ -65,7 +65,7 @@ void UiManagerOnCanvas::ShowCheckpoint(const std::string& id, float qt, bool spe
     }
     _checkpointCountResource = qt + (id == _checkpointLastResource ? _checkpointCountResource : 0);
     _checkpointLastResource = id;
-    CancelInvoke("RemoveCheckpointTf");
+    CancelInvoke(&UiManagerOnCanvas::RemoveCheckpointTf);
     ShowToast(PickupText(id, _checkpointCountResource));
 }
 

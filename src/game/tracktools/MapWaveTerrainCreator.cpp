@@ -66,20 +66,33 @@ void MapWaveTerrainCreator::UpdateValuesTerrainSharpnessProfile() {
 
 void MapWaveTerrainCreator::GenerateTerrain() {
     ResetPointsOnMap();
-    const float count = _terrainLength / _spaceBetweenPoints;
-    _totalNumberOfPoint = std::isfinite(count) ? static_cast<int>(std::trunc(count)) : 0;
+    _totalNumberOfPoint = PointCount();
     if (_totalNumberOfPoint < 1) return;
     if (!_pointModel) {
         Log::Error("MapWaveTerrainCreator could not lay its points: _pointModel is not set; give it a control point");
         return;
     }
-    AddPoints();
+    if (!AddPoints()) return;
     if (!_lastPoint) {
         Log::Error("MapWaveTerrainCreator could not close the row: _lastPoint is not set; give it the end marker");
         return;
     }
     _lastPoint->SetPosition({_pointsSerieVirtual.back().x, -500, 0});
     _lastPoint->SetSiblingIndex(std::numeric_limits<size_t>::max());
+}
+
+int MapWaveTerrainCreator::PointCount() const {
+    const float count = _terrainLength / _spaceBetweenPoints;
+    if (!std::isfinite(count) || count < 1) return 0;
+    // Mends a count that no int holds, which the cast would leave undefined, and one that would stall the scene.
+    if (count >= static_cast<float>(MostPoints) + 1) {
+        Log::Error(
+            "MapWaveTerrainCreator will not lay {:.0f} points, {} m long at {} m apart: at most {}; shorten "
+            "_terrainLength or space the points wider",
+            count, _terrainLength, _spaceBetweenPoints, MostPoints);
+        return 0;
+    }
+    return static_cast<int>(count);  // toward zero
 }
 
 void MapWaveTerrainCreator::ResetPointsOnMap() {
@@ -91,7 +104,7 @@ void MapWaveTerrainCreator::ResetPointsOnMap() {
     _lastX = _lastY = 0;
 }
 
-void MapWaveTerrainCreator::AddPoints() {
+bool MapWaveTerrainCreator::AddPoints() {
     for (int i = 0; i < _totalNumberOfPoint; ++i) {
         Object& point = Clone(*_pointModel);
         point.SetActive(true);
@@ -102,8 +115,9 @@ void MapWaveTerrainCreator::AddPoints() {
         _pointsSerieVirtual.push_back(place);
         _lastX = place.x;
         _lastY = place.y;
-        ManageHandles(point);
+        if (!ManageHandles(point)) return false;
     }
+    return true;
 }
 
 Vec3 MapWaveTerrainCreator::GetNewPointCoordinate() {
@@ -116,16 +130,18 @@ Vec3 MapWaveTerrainCreator::GetNewPointCoordinate() {
     return {x, base + dy, 0};
 }
 
-void MapWaveTerrainCreator::ManageHandles(Object& newPoint) {
+bool MapWaveTerrainCreator::ManageHandles(Object& newPoint) {
     const Ref<BezierControlPoint> control = newPoint.Get<BezierControlPoint>();
     if (!control) {
-        Log::Error("MapWaveTerrainCreator cannot shape \"{}\": it carries no bezier control point", newPoint.Path());
-        return;
+        Log::Error("MapWaveTerrainCreator stopped at \"{}\": _pointModel carries no bezier control point; give it one",
+                   newPoint.Path());
+        return false;
     }
     control->SetHandleType(BezierControlPoint::HandleType::Mirrored);
     const float hx = Random().Range(-0.25f * _spaceBetweenPoints, -0.5f * _spaceBetweenPoints);
     const float hy = Random().Range(-7, 7);
     control->SetHandle1LocalPosition({hx, hy, 0});
+    return true;
 }
 
 void MapBuildElementFixer::FixeElements() {

@@ -62,6 +62,9 @@ public:
     engine::Ref<engine::Object> _pointModel;  ///< carries a bezier control point
     engine::Ref<engine::Object> _lastPoint;   ///< the end marker
 
+    /// A longer row is refused: each point is an object, and the terrain is shaped through all of them.
+    static constexpr int MostPoints = 10000;
+
     MapWaveTerrainCreator();
 
     void UpdateCOnfiguration();
@@ -75,9 +78,12 @@ private:
     void UpdateValuesTerrainElevationProfile();
     void UpdateValuesTerrainSharpnessProfile();
     void ResetPointsOnMap();
-    void AddPoints();
+    /// `_terrainLength` / `_spaceBetweenPoints`, truncated; 0 if that is no number or too many.
+    int PointCount() const;
+    /// False if a point could not be shaped, which ends the generation.
+    bool AddPoints();
     engine::Vec3 GetNewPointCoordinate();
-    void ManageHandles(engine::Object& newPoint);
+    bool ManageHandles(engine::Object& newPoint);
 
     float _lastX = 0;
     float _lastY = 0;

@@ -6,6 +6,7 @@
 #include "engine/audio/Track.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Find.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Time.h"
 #include "support/WorldTest.h"
 
@@ -101,6 +102,24 @@ TEST_F(Audio, AClipPlayedAtAPlaceCleansUpAfterItself) {
     EXPECT_TRUE(FindOfType<AudioSource>());
     RunFor(0.2f);
     EXPECT_FALSE(FindOfType<AudioSource>());
+}
+
+TEST_F(Loopback, AClipThatNothingPlaysAnyMoreIsReleasedWithItsSamples) {
+    const std::weak_ptr<const AudioClip> prepared = LoadClip("TwoTones");
+    AudioSource& source = AddSource();
+    source.Play();
+    Listen();
+    const int made = syntheses;
+    ReleaseUnusedResources();
+    EXPECT_FALSE(prepared.expired()) << "it is playing";
+
+    source.Owner().Destroy();
+    Listen();
+    ReleaseUnusedResources();
+    EXPECT_TRUE(prepared.expired()) << "the device let go of it with its samples";
+    AddSource().Play();
+    Listen();
+    EXPECT_EQ(syntheses, made + 1) << "made again for its next playing";
 }
 
 TEST_F(Loopback, PlaysFromAnyPointAtAnyPitchInEitherDirection) {

@@ -90,12 +90,14 @@ TEST_F(LifeCycle, AStaleRefThrowsAndTheGuardAbandonsOnlyThatCall) {
 }
 
 TEST_F(LifeCycle, DelayedCallsKeepOrderRunOnInactiveObjectsAndCanBeCancelledFromInside) {
+    static constexpr CallName Late{"Late"};
+    static constexpr CallName Doomed{"Doomed"};
     Witness& a = Object::Create("a").SetActive(false).Add<Witness>();
     const auto say = [&](const char* what) { return [&a, what] { a.Say(what); }; };
-    a.Invoke("Late", say("late"), 0.3f);
+    a.Invoke(Late, say("late"), 0.3f);
     a.Invoke(
-        "Cancel", [&] { a.CancelInvoke("Doomed"); }, 0.1f);
-    a.Invoke("Doomed", say("doomed"), 0.1f);
+        "Cancel", [&] { a.CancelInvoke(Doomed); }, 0.1f);
+    a.Invoke(Doomed, say("doomed"), 0.1f);
     a.Invoke("Tie", say("first"), 0.1f);
     a.Invoke("Tie", say("second"), 0.1f);
     a.Invoke("Now", say("now"), -1);
@@ -105,11 +107,49 @@ TEST_F(LifeCycle, DelayedCallsKeepOrderRunOnInactiveObjectsAndCanBeCancelledFrom
 
     Time::SetScale(0);
     RunFor(1);
-    EXPECT_TRUE(a.IsInvoking("Late"));
+    EXPECT_TRUE(a.IsInvoking(Late));
     Time::SetScale(1);
     a.Destroy();
     RunFor(1);
     EXPECT_THAT(Taken(), IsEmpty());
+}
+
+/// Two methods of the same label, and a method of another class.
+struct Lamp : Component {
+    int lit = 0;
+    void Light() { ++lit; }
+    void Dim() { --lit; }
+};
+
+struct Siren : Component {
+    void Sound() {}
+};
+
+template <class T>
+concept CancelsByText = requires(T& component) {
+    component.CancelInvoke("Light");
+};
+template <class T>
+concept AsksByText = requires(T& component) {
+    component.IsInvoking("Light");
+};
+static_assert(!CancelsByText<Lamp> && !AsksByText<Lamp>, "a delayed call is looked for by its method, not by a text");
+
+TEST_F(LifeCycle, ADelayedCallIsCancelledAndAskedAboutByTheMethodThatItRuns) {
+    Lamp& lamp = Object::Create("lamp").Add<Lamp>();
+    lamp.Invoke("Switch", &Lamp::Light, 0.1f);
+    lamp.Invoke("Switch", &Lamp::Dim, 0.1f);
+    lamp.CancelInvoke(&Lamp::Dim);
+    EXPECT_TRUE(lamp.IsInvoking(&Lamp::Light)) << "the label is not what is looked for";
+    EXPECT_FALSE(lamp.IsInvoking(&Lamp::Dim));
+    RunFor(0.2f);
+    EXPECT_EQ(lamp.lit, 1);
+
+    lamp.InvokeRepeating("Sound", &Lamp::Light, 0.1f, 0.1f);
+    EXPECT_FALSE(lamp.IsInvoking(&Siren::Sound));
+    lamp.CancelInvoke(&Siren::Sound);
+    EXPECT_EQ(TakeErrors("lamp (Lamp) looks for the calls of a method of Siren, which it cannot have"), 2);
+    EXPECT_TRUE(lamp.IsInvoking(&Lamp::Light));
 }
 
 TEST_F(LifeCycle, ARepeatingCallKeepsItsRhythmAtAnyFrameRateUntilItCancelsItself) {

@@ -1,3 +1,5 @@
+#include "engine/geometry/Mesh.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Time.h"
 #include "game/core/GameManagerCrossScene.h"
 #include "game/core/NavigationInterface.h"
@@ -10,11 +12,14 @@ using namespace engine;
 
 using SceneLoadingTest = test::GameTest;
 
-TEST_F(SceneLoadingTest, LaunchesTheChosenMissionAtNormalSpeed) {
+TEST_F(SceneLoadingTest, LaunchesTheChosenMissionAtNormalSpeedHavingReleasedWhatIsNoLongerUsed) {
     Scenes().Register("map4_bonus", [] {});
     Session().ChooseMission("1_4_bonus");
     Time::SetScale(0);
+    const std::weak_ptr<const Mesh> unused =
+        Resources<const Mesh>::Share("Test/unused", [] { return std::make_shared<const Mesh>(); });
     Object::Create("Navigation").Add<NavigationInterface>().LaunchMission("1_0");
+    EXPECT_TRUE(unused.expired());
 
     const GameManagerCrossScene& loader = GameManagerCrossScene::Instance();
     EXPECT_EQ(Time::Scale(), 1);

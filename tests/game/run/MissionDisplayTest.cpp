@@ -1,5 +1,7 @@
 #include "engine/audio/AudioListener.h"
+#include "engine/geometry/Mesh.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
@@ -204,7 +206,10 @@ TEST_F(MissionDisplayTest, ThePauseStoresItsSettingsAndLeavesForTheBasecamp) {
     EXPECT_EQ(Screen::TargetFrameRate(), 50);
     EXPECT_FALSE(SoundManager::GetPlayMuteSound());
 
+    const std::weak_ptr<const Mesh> unused =
+        Resources<const Mesh>::Share("Test/unused", [] { return std::make_shared<const Mesh>(); });
     player.Tap("Leave");
+    EXPECT_TRUE(unused.expired()) << "what no scene holds is released on the way out";
     ASSERT_TRUE(player.WaitUntil([] { return Scenes().CurrentScene() == "BaseCamp"; }, 5));
     player.Wait(0.1f);
     EXPECT_FALSE(FindOfType<CheckpointManager>());

@@ -185,7 +185,7 @@ TEST_F(BlockBuilderTest, ABadBlockStopsTheBuildAndItsPasses) {
     builder->_elements_pass1.erase("wall");
     builder->BuildMap();
     EXPECT_EQ(test::TakeErrors("_elements_pass1 has no templates under \"wall\""), 1);
-    EXPECT_FALSE(builder->IsInvoking("Build_pass2"));
+    EXPECT_FALSE(builder->IsInvoking(&MapEditorBlockBuilder::Build_pass2));
     EXPECT_FALSE(Blocks().empty()) << "what was placed stays";
 
     builder->_elements_pass1.clear();
@@ -203,7 +203,7 @@ TEST_F(BlockBuilderTest, ABadBlockStopsTheBuildAndItsPasses) {
 
     builder->_mapLength = 0;
     builder->BuildMap();
-    EXPECT_TRUE(builder->IsInvoking("Build_pass2")) << "an empty map is no fault";
+    EXPECT_TRUE(builder->IsInvoking(&MapEditorBlockBuilder::Build_pass2)) << "an empty map is no fault";
     RunFor(1.2f);
 }
 
@@ -309,6 +309,28 @@ TEST_F(WaveTerrainTest, LaysAFlatRowOfPointsAndTheLandOnThem) {
     creator->GenerateTerrain();
     EXPECT_TRUE(creator->Points().empty());
     EXPECT_EQ(creator->_lastPoint->Position(), marker);
+}
+
+TEST_F(WaveTerrainTest, APointThatCannotBeShapedOrARowTooLongToLayEndsTheGeneration) {
+    creator->GenerateTerrain();
+    const Ref<Object> first = creator->PointObjects().front();
+    const Vec3 marker = creator->_lastPoint->Position();
+    creator->_pointModel = Instantiate("Bare point", [](Object&) {}, {.parent = creator->_pointModel->Parent()});
+    creator->GenerateTerrain();
+    EXPECT_EQ(test::TakeErrors("_pointModel carries no bezier control point"), 1) << "once, for the first point";
+    EXPECT_EQ(creator->Points().size(), 1u);
+    EXPECT_EQ(creator->_lastPoint->Position(), marker);
+
+    for (const float length : {1e6f, 1e12f}) {
+        creator->_terrainLength = length;
+        creator->GenerateTerrain();
+        EXPECT_EQ(test::TakeErrors("at most 10000; shorten _terrainLength"), 1) << length;
+        EXPECT_TRUE(creator->Points().empty());
+        EXPECT_EQ(creator->TotalNumberOfPoint(), 0);
+    }
+    Tick();
+    EXPECT_FALSE(first);
+    EXPECT_EQ(points->ChildCount(), 1u) << "only the end marker is left";
 }
 
 TEST_F(WaveTerrainTest, ProfilesSetTheSpacingAndTheRise) {

@@ -47,13 +47,16 @@ bool PlayMission(Session& session, Camper& camper, const KQ::Mission& mission, b
     if (!Scenes().Has(mission.m_mapId))
         Fail("the campaign stops at {}: there is no assets/maps/{}.json", mission.m_ref, mission.m_mapId);
     Provision(camper, mission);
-    if (!camper.Launch())
+    const std::optional<double> loadSeconds = camper.Launch();
+    if (!loadSeconds)
         Fail("{} could not be launched, with {} bullets and {} coins", mission.m_ref, Owned("bullet"), Owned("coin"));
 
     MissionRun run(session, {.shotInterval = 30});
     const bool won = run.Play();
     Line result = run.Result();
     for (const char* resource : {"coin", "gem", "bullet"}) result[resource] = Owned(resource);
+    result["loadSeconds"] = Rounded(*loadSeconds);
+    result["rssMiB"] = Rounded(ResidentMiB(), 0);
     Print(result);
     if (!won || (clean && !IsClean(result))) return false;
     camper.Return();
