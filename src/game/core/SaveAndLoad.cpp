@@ -50,12 +50,18 @@ void SaveAndLoad::ReportIgnored(const std::string& identifier, const std::string
     if (_reported.insert(line).second) Log::Warning("{}", line);
 }
 
+platform::SaveStore::Group SaveAndLoad::OneAction() {
+    return platform::SaveStore::Group(Store());
+}
+
 std::optional<std::string> SaveAndLoad::TakeSaveTroubleNotice() {
     const char* key = nullptr;
     switch (Store().Trouble()) {
         case platform::SaveTrouble::None: return std::nullopt;
         case platform::SaveTrouble::DiskFull: key = "saveTroubleDiskFull"; break;
         case platform::SaveTrouble::FolderUnwritable: key = "saveTroubleUnwritable"; break;
+        case platform::SaveTrouble::FolderUnusable: key = "saveTroubleUnusable"; break;
+        case platform::SaveTrouble::WrongPassword: key = "saveTroubleWrongPassword"; break;
         case platform::SaveTrouble::Other: key = "saveTroubleOther"; break;
     }
     if (!_toldTroubles.insert(key).second) return std::nullopt;

@@ -192,26 +192,26 @@ TEST(DataFolder, IsCreatedAndRefusedToASecondCopyUntilTheFirstEnds) {
     EXPECT_NO_THROW(DataFolder{path});
 }
 
-TEST(DataFolder, OneThatCannotBeCreatedIsPlayedWithoutSaving) {
+TEST(DataFolder, OneThatCannotBeCreatedIsPlayedInMemory) {
     const TemporaryFolder temporary;
     WriteFileAtomically(temporary.Path() + "/file", "");
     const DataFolder folder(temporary.Path() + "/file/saves");
     EXPECT_THAT(folder.Unwritable(), HasSubstr("cannot be created"));
-    EXPECT_EQ(test::TakeWarnings("cannot be written"), 1);
+    EXPECT_EQ(test::TakeWarnings("cannot be used"), 1);
 
     SaveStore store(folder, Password);
-    EXPECT_EQ(store.Trouble(), SaveTrouble::FolderUnwritable);
+    EXPECT_EQ(store.Trouble(), SaveTrouble::FolderUnusable);
     store.Write("rank", "2");
     store.Flush();
     EXPECT_EQ(store.Read("rank"), "2");
-    EXPECT_EQ(store.Trouble(), SaveTrouble::FolderUnwritable);
+    EXPECT_EQ(store.Trouble(), SaveTrouble::FolderUnusable);
     EXPECT_EQ(test::TakeWarnings("cannot write"), 0) << "the folder has said so already";
 }
 
 TEST(DataFolder, AReadOnlyOneIsReadAndPlayedWithoutSavingAndKeepsAllItHolds) {
     const TemporaryFolder temporary;
     const std::string path = temporary.Path() + "/saves";
-    { const DataFolder used(path); }  // which leaves its lock file
+    { const DataFolder used(path); }
     WriteFileAtomically(path + "/resources", "kept");
     std::filesystem::permissions(path + "/resources",
                                  std::filesystem::perms::owner_read | std::filesystem::perms::others_read);
@@ -241,17 +241,21 @@ TEST(DataFolder, AReadOnlyOneIsReadAndPlayedWithoutSavingAndKeepsAllItHolds) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     std::filesystem::permissions(path, std::filesystem::perms::owner_all);
     EXPECT_EQ(ReadFile(path + "/resources"), "kept");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path), {}), 2);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path), {}), 1);
 }
 
 TEST(Preferences, OutlastTheRunAndSurviveADamagedFile) {
     const TemporaryFolder temporary;
-    const std::string path = temporary.Path() + "/preferences.json";
-    Preferences(path).SetString("lang", "fr");
-    EXPECT_EQ(Preferences(path).GetString("lang"), "fr");
+    const DataFolder folder(temporary.Path());
+    {
+        SaveStore store(folder, Password);
+        Preferences(store, "preferences.json").SetString("lang", "fr");
+    }
+    SaveStore store(folder, Password);
+    EXPECT_EQ(Preferences(store, "preferences.json").GetString("lang"), "fr");
 
-    WriteFileAtomically(path, R"({"lang": 7)");
-    EXPECT_EQ(Preferences(path).GetString("lang"), "");
+    WriteFileAtomically(folder.File("preferences.json"), R"({"lang": 7)");
+    EXPECT_EQ(Preferences(store, "preferences.json").GetString("lang"), "");
     EXPECT_EQ(test::TakeWarnings("is damaged"), 1);
 }
 
