@@ -29,7 +29,7 @@ std::optional<T> SaveAndLoad::TryLoad(const std::string& identifier) {
     const std::optional<std::string>& text = Store().Read(identifier);
     if (!text) return std::nullopt;
     try {
-        return stored::FromJson<T>(stored::Json::parse(*text));
+        return stored::FromJson<T>(stored::Parse(*text));
     } catch (const std::exception& error) {
         if (_reported.insert(identifier).second) {
             Log::Error("the record \"{}\" does not parse: {}", identifier, error.what());

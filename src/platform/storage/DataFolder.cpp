@@ -5,8 +5,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <climits>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 
@@ -48,9 +48,10 @@ DataFolder::DataFolder(std::string path) : _path(std::move(path)) {
     }
     if (!_unusable.empty()) {
         _unwritable = _unusable;
-        engine::Log::Warning("the data folder {} cannot be used ({}): nothing is read from it or saved in it, and what "
-                             "is saved lasts until the game ends",
-                             _path, _unusable);
+        engine::Log::Warning(
+            "the data folder {} cannot be used ({}): nothing is read from it or saved in it, and what "
+            "is saved lasts until the game ends",
+            _path, _unusable);
     } else if (!_unwritable.empty()) {
         engine::Log::Warning(
             "the data folder {} cannot be written ({}): what is saved from now on lasts until the game ends", _path,

@@ -36,7 +36,7 @@ std::optional<std::string> ReadFile(const std::string& path) {
     // Not blocking, so that a pipe in the file's place cannot hold the game; only a regular file is read after that.
     const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.Get() < 0 && errno == ENOENT) return std::nullopt;
-    struct stat status{};
+    struct stat status {};
     if (file.Get() < 0 || fstat(file.Get(), &status) != 0) {
         engine::Fail("cannot read {}: {}", path, std::strerror(errno));
     }
@@ -90,7 +90,7 @@ void WriteFileAtomically(const std::string& path, std::string_view content) {
 std::string SetAside(const std::string& path) {
     for (int number = 1;; ++number) {
         std::string name = fmt::format("{}.damaged-{}", path, number);
-        struct stat taken{};
+        struct stat taken {};
         if (lstat(name.c_str(), &taken) == 0) continue;
         // A folder that cannot even be looked into says so here, once, rather than throwing.
         if (errno != ENOENT || std::rename(path.c_str(), name.c_str()) != 0) {

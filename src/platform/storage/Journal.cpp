@@ -20,6 +20,7 @@ namespace {
 constexpr const char* Complete = "end";  ///< the journal's last line: without it, the journal was cut short
 
 std::atomic<int> renamesBeforeKill = 0;
+std::atomic<int> renamesMade = 0;
 
 std::string Draft(const std::string& path) {
     return path + ".tmp";
@@ -47,9 +48,15 @@ void KillBeforeRename(int count) {
     renamesBeforeKill = count;
 }
 
+int RenamesMade() {
+    return renamesMade;
+}
+
 bool RenameIntoPlace(const std::string& from, const std::string& to) {
     if (renamesBeforeKill > 0 && --renamesBeforeKill == 0) raise(SIGKILL);
-    return std::rename(from.c_str(), to.c_str()) == 0;
+    if (std::rename(from.c_str(), to.c_str()) != 0) return false;
+    ++renamesMade;
+    return true;
 }
 
 void WriteTogether(const std::string& journal, const std::vector<FileWrite>& files) {
@@ -97,7 +104,8 @@ void FinishWrites(const std::string& journal) {
         const std::string path = folder + '/' + names[i];
         // One that is missing was put in its place before the kill.
         if (!RenameIntoPlace(Draft(path), path) && errno != ENOENT) {
-            return engine::Log::Warning("the last save cannot be finished, as {} stays: {}", path, std::strerror(errno));
+            return engine::Log::Warning("the last save cannot be finished, as {} stays: {}", path,
+                                        std::strerror(errno));
         }
     }
     SyncFolder(folder);

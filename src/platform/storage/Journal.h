@@ -22,6 +22,8 @@ void FinishWrites(const std::string& journal);
 /// For trials of what a kill leaves: the process kills itself just before its `count`-th move of a file into its
 /// place, counted from this call (1 for the next). 0 stops that.
 void KillBeforeRename(int count);
+/// How many files this process has moved into their places.
+int RenamesMade();
 /// Moves a written file into its place, as every write of the store does.
 bool RenameIntoPlace(const std::string& from, const std::string& to);
 

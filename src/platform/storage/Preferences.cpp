@@ -5,9 +5,7 @@
 namespace platform {
 
 Preferences::Preferences(SaveStore& store, std::string fileName)
-    : _store(store),
-      _fileName(std::move(fileName)),
-      _values(ReadJsonFile<decltype(_values)>(store, _fileName)) {}
+    : _store(store), _fileName(std::move(fileName)), _values(ReadJsonFile<decltype(_values)>(store, _fileName)) {}
 
 std::string Preferences::GetString(const std::string& key) const {
     return HasKey(key) ? _values.at(key) : "";

@@ -84,9 +84,10 @@ void SaveStore::CheckPassword() {
         if (DecodeRecord(*check, _password) == PasswordCheckText) return;
     } catch (const std::exception&) {
     }
-    Log::Warning("the records in {} were saved under another password: they are left as they are, and this run "
-                 "lasts in memory",
-                 _folder.Path());
+    Log::Warning(
+        "the records in {} were saved under another password: they are left as they are, and this run "
+        "lasts in memory",
+        _folder.Path());
     _trouble = SaveTrouble::WrongPassword;
 }
 
@@ -204,7 +205,8 @@ std::optional<std::string> SaveStore::ReadFromDisk(const std::string& identifier
         if (!content) Log::Info("nothing is stored under \"{}\" yet", identifier);
         return content && _encoding ? DecodeRecord(*content, _password) : content;
     } catch (const std::exception& error) {
-        Log::Error("the record \"{}\" cannot be read: {}. It is kept as {}", identifier, error.what(), SetAside(identifier));
+        Log::Error("the record \"{}\" cannot be read: {}. It is kept as {}", identifier, error.what(),
+                   SetAside(identifier));
         return std::nullopt;
     }
 }
