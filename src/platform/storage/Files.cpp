@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -46,9 +47,10 @@ std::optional<std::string> ReadFile(const std::string& path) {
     }
 
     // Up to one byte more than the limit, for a file that grows meanwhile.
-    std::string content(MaxFileSize + 1, '\0');
+    std::string content(size_t(status.st_size) + 1, '\0');
     size_t size = 0;
-    while (size < content.size()) {
+    while (size <= MaxFileSize) {
+        if (size == content.size()) content.resize(std::min(2 * size, MaxFileSize + 1));
         const ssize_t count = read(file.Get(), content.data() + size, content.size() - size);
         if (count < 0 && errno == EINTR) continue;
         if (count < 0) engine::Fail("cannot read {}: {}", path, std::strerror(errno));

@@ -344,6 +344,27 @@ TEST_F(StoredRecordTest, AReadOnlyFolderIsPlayedFromAndThePlayerIsToldOnce) {
     test::TakeWarnings("the scores");
 }
 
+TEST_F(StoredRecordTest, AFileWhereTheFolderShouldBeIsSaidOnceAndTheGamePlaysInMemory) {
+    session.reset();
+    std::filesystem::remove_all(folder.Path());
+    platform::WriteFileAtomically(folder.Path(), "not a folder");
+    Restart();
+    camper->Arrive();
+    EXPECT_TRUE(SeesText("saveTroubleUnusable"));
+    Hands().Tap("Message/Ok");
+    camper->Choose("1_0");
+    ASSERT_TRUE(camper->Launch());
+    playtest::MissionRun run(*session);
+    ASSERT_TRUE(run.Play());
+    camper->Return();
+    EXPECT_TRUE(State().IsMissionWon("1_0"));
+    EXPECT_FALSE(SeesText("saveTroubleUnusable")) << "only once";
+    session.reset();
+    EXPECT_EQ(platform::ReadFile(folder.Path()), "not a folder");
+    EXPECT_EQ(test::TakeWarnings("cannot be used"), 1);
+    test::TakeWarnings("could not be written");
+}
+
 TEST_F(StoredRecordTest, ClosingTheGameInMidRideOrWhileItLoadsKeepsTheWin) {
     WinFirstMission();
     const float coins = Owned("coin");
