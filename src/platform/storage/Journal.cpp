@@ -38,6 +38,30 @@ void SyncFolder(const std::string& folder) {
     close(descriptor);
 }
 
+struct Contents {
+    std::vector<std::string> files;  ///< only names of files in the journal's folder
+    bool complete;
+};
+
+Contents Names(const std::string& text) {
+    std::vector<std::string> lines = engine::Split(text, '\n');
+    const bool complete = lines.size() >= 2 && lines.back().empty() && lines[lines.size() - 2] == Complete;
+    std::erase_if(lines, [](const std::string& name) {
+        return name.empty() || name == Complete || name == "." || name == ".." || name.find('/') != name.npos;
+    });
+    return {lines, complete};
+}
+
+/// Nothing if there is none, or if it cannot be read, which is logged.
+std::optional<std::string> ReadJournal(const std::string& path) {
+    try {
+        return ReadFile(path);
+    } catch (const std::exception& error) {
+        engine::Log::Warning("the journal of the last save cannot be read, and is left as it is: {}", error.what());
+        return std::nullopt;
+    }
+}
+
 [[noreturn]] void Refuse(const std::string& path, int reason) {
     throw WriteError(fmt::format("cannot write {}: {}", path, std::strerror(reason)), reason);
 }
@@ -87,21 +111,18 @@ void WriteTogether(const std::string& journal, const std::vector<FileWrite>& fil
 }
 
 void FinishWrites(const std::string& journal) {
-    std::optional<std::string> text;
-    try {
-        text = ReadFile(journal);
-    } catch (const std::exception& error) {
-        engine::Log::Warning("the journal of the last save cannot be read, and is left as it is: {}", error.what());
-        return;
+    const std::string folder = FolderOf(journal);
+    // One that was still being written names files that were never all written: they are dropped.
+    if (const std::optional<std::string> draft = ReadJournal(Draft(journal))) {
+        for (const std::string& name : Names(*draft).files) std::remove(Draft(folder + '/' + name).c_str());
+        std::remove(Draft(journal).c_str());
     }
+    const std::optional<std::string> text = ReadJournal(journal);
     if (!text) return;
 
-    const std::vector<std::string> names = engine::Split(*text, '\n');
-    const bool complete = names.size() >= 2 && names.back().empty() && names[names.size() - 2] == Complete;
-    const std::string folder = FolderOf(journal);
-    for (size_t i = 0; complete && i + 2 < names.size(); ++i) {
-        if (names[i].empty() || names[i] == "." || names[i] == ".." || names[i].find('/') != names[i].npos) continue;
-        const std::string path = folder + '/' + names[i];
+    const Contents contents = Names(*text);
+    for (const std::string& name : contents.complete ? contents.files : std::vector<std::string>()) {
+        const std::string path = folder + '/' + name;
         // One that is missing was put in its place before the kill.
         if (!RenameIntoPlace(Draft(path), path) && errno != ENOENT) {
             return engine::Log::Warning("the last save cannot be finished, as {} stays: {}", path,
@@ -109,7 +130,8 @@ void FinishWrites(const std::string& journal) {
         }
     }
     SyncFolder(folder);
-    if (!complete) engine::Log::Warning("the journal {} was cut short: the save that it began is dropped", journal);
+    if (!contents.complete)
+        engine::Log::Warning("the journal {} is damaged: the save that it began is dropped", journal);
     std::remove(journal.c_str());
 }
 

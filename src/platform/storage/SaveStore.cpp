@@ -58,7 +58,8 @@ SaveStore::SaveStore(const DataFolder& folder, std::string password)
 SaveStore::~SaveStore() {
     if (!_writer) return;
     Flush();
-    if (!_unsaved.empty() && !OffDisk()) {
+    // A folder that cannot be written has said so already.
+    if (!_unsaved.empty() && (_trouble == SaveTrouble::DiskFull || _trouble == SaveTrouble::Other)) {
         Log::Warning("{} records and files could not be saved before the game closed", _unsaved.size());
     }
 }

@@ -238,6 +238,22 @@ TEST_F(SaveStoreTest, AKillBeforeAnyRenameOfAGroupLeavesAllOfItOldOrAllNew) {
     }
 }
 
+TEST_F(SaveStoreTest, AJournalThatWasStillBeingWrittenDropsItsFilesAndAWholeOneIsFinished) {
+    WriteFileAtomically(folder.File("coins"), "old");
+    WriteFileAtomically(folder.File("coins.tmp"), "new");
+    WriteFileAtomically(folder.File(".journal.tmp"), "coins\n");
+    SaveStore(folder, Password).Flush();
+    EXPECT_EQ(ReadFile(folder.File("coins")), "old");
+    EXPECT_FALSE(std::filesystem::exists(folder.File("coins.tmp")));
+    EXPECT_FALSE(std::filesystem::exists(folder.File(".journal.tmp")));
+
+    WriteFileAtomically(folder.File("coins.tmp"), "new");
+    WriteFileAtomically(folder.File(".journal"), "coins\nowned\n../outside\nend\n");
+    SaveStore(folder, Password).Flush();
+    EXPECT_EQ(ReadFile(folder.File("coins")), "new");
+    EXPECT_FALSE(std::filesystem::exists(folder.File(".journal")));
+}
+
 TEST_F(SaveStoreTest, UnderAnotherPasswordNothingIsReadSetAsideOrOverwrittenAndTheRightOneBringsAllBack) {
     {
         SaveStore store = Open();
@@ -347,6 +363,7 @@ TEST(DataFolder, OneThatCannotBeReadOrIsNoFolderIsPlayedInMemoryAndSaidSoOnce) {
     WriteFileAtomically(temporary.Path() + "/file", "");
     const std::string paths[]{locked, temporary.Path() + "/file", temporary.Path() + "/" + std::string(4000, 'n')};
     for (const std::string& path : paths) {
+        const int errors = engine::Log::ErrorCount();
         const pid_t player = fork();
         ASSERT_GE(player, 0);
         if (player == 0) {  // as a user who may not enter the folders of others, which root always may
@@ -361,7 +378,7 @@ TEST(DataFolder, OneThatCannotBeReadOrIsNoFolderIsPlayedInMemoryAndSaidSoOnce) {
                 preferences.SetString("lang", "fr");
                 store.Flush();
                 if (store.Read("rank") != "2" || preferences.GetString("lang") != "fr") _exit(5);
-                _exit(engine::Log::ErrorCount() == 0 ? 0 : 6);
+                _exit(engine::Log::ErrorCount() == errors ? 0 : 6);
             } catch (const std::exception&) {
                 _exit(2);
             }
