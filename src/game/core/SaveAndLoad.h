@@ -46,7 +46,8 @@ public:
     void Save(const std::string& identifier, const char* value) { Save(identifier, std::string(value)); }
 
     /// What is saved while the returned group lives reaches the disk whole or not at all, when the last such group
-    /// ends: for the several records that one action of the player changes.
+    /// ends: for the several records that one action of the player changes, which a kill between two of them would
+    /// otherwise leave half saved (a price paid for nothing, a win whose next mission stays locked).
     [[nodiscard]] static platform::SaveStore::Group OneAction();
 
     /// The key of the text that tells the player why progress is not being saved, the first time that a reason
