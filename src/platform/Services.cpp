@@ -16,11 +16,11 @@ struct ServicesOfWorld : engine::System {
 Services::Services(const ServiceOptions& options)
     : dataFolder(options.dataFolder.empty() ? _temporary.emplace().Path() : options.dataFolder),
       saveStore(dataFolder, SavePassword()),
-      preferences(dataFolder.File("preferences.json")),
+      preferences(saveStore, "preferences.json"),
       networkReachable(!options.offline),
       remoteConfig(new UrlRemoteConfig({.url = options.configUrl, .reachable = networkReachable})),
       analytics(new LocalAnalytics(dataFolder.File("analytics.jsonl"))),
-      playerServices(new LocalPlayerServices(dataFolder.File("leaderboards.json"))),
+      playerServices(new LocalPlayerServices(saveStore, "leaderboards.json")),
       storeReview(new LocalStoreReview),
       rewardedVideo(new LocalRewardedVideo) {}
 

@@ -14,6 +14,7 @@ bool Missions(const Options& options, const Arguments& arguments);
 bool Monkey(const Options& options, const Arguments& arguments);
 bool Prove(const Options& options, const Arguments& arguments);
 bool Ride(const Options& options, const Arguments& arguments);
+bool Saves(const Options& options, const Arguments& arguments);
 bool Showcase(const Options& options, const Arguments& arguments);
 bool Gallery(const Options& options, const Arguments& arguments);
 bool Scenery(const Options& options, const Arguments& arguments);
@@ -34,6 +35,10 @@ const std::vector<Command>& Commands() {
           {"--trace", "Logs place and speed four times a second", true},
           {"--colliders", "Draws the colliders into the screenshots", true},
           {"--shot-every", "Seconds between screenshots"}}},
+        {"saves",
+         "Checks that the saved game in --data-dir is whole: every record reads, every won mission has opened the next "
+         "ones and has its best time and ghost",
+         Saves},
         {"monkey", "Taps, holds and presses keys at random", Monkey, {{"--minutes", "Simulated minutes"}}},
         {"prove",
          "Rides a mission in every way that it has to stand up to",

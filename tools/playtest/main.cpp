@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "engine/scene/Log.h"
+#include "platform/storage/Journal.h"
 #include "playtest/Commands.h"
 #include "playtest/Report.h"
 
@@ -23,6 +24,10 @@ void AddCommonOptions(CLI::App& app, Options& options) {
     app.add_option_function<std::string>("--size", setSize, "Of the screen")->type_name("WxH");
     app.add_option("--fps", options.fps, "Simulated frame rate")->check(CLI::Range(10, 1000))->capture_default_str();
     app.add_option("--shots", options.shots, "Draw, and save PNGs in this folder");
+    app.add_option_function<int>("--kill-before-rename", platform::KillBeforeRename,
+                                 "Kills the game just before its Nth move of a saved file into its place; with 0, only "
+                                 "prints how many it made")
+        ->check(CLI::NonNegativeNumber);
     app.add_flag_callback(
         "--verbose", [] { engine::Log::SetPrintLevel(engine::LogLevel::Info); }, "Show the whole log");
 }
@@ -67,7 +72,9 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(app, argc, argv);
 
     const auto chosen = std::ranges::find(Commands(), app.get_subcommands().front()->get_name(), &Command::name);
-    return Run(*chosen, options, arguments) ? EXIT_SUCCESS : EXIT_FAILURE;
+    const bool reached = Run(*chosen, options, arguments);
+    if (app.count("--kill-before-rename") > 0) Print({{"renames", platform::RenamesMade()}});
+    return reached ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
     engine::Log::Error("{}", error.what());
     return EXIT_FAILURE;

@@ -9,6 +9,7 @@
 #include "game/basecamp/Basecamp.h"
 #include "game/catalogue/GameDatas.h"
 #include "game/core/GameSession.h"
+#include "game/core/SaveAndLoad.h"
 #include "game/text/Lang.h"
 
 namespace KQ {
@@ -62,6 +63,7 @@ void BuyProduct::GiveProduct(const std::string& idLong, bool paidWithResources) 
         Fail("the pack \"{}\" cannot be granted: \"{}\" is not in the catalogue", idLong, pack.m_resourceId);
     Basecamp& basecamp = *FindOfType<Basecamp>();
     GameSession& session = GameSession::Instance();
+    const auto action = SaveAndLoad::OneAction();  // the price and the pack reach the disk together
     if (paidWithResources) {
         if (session.GetPlayerResource(pack.m_currency) < pack.m_price) {
             basecamp.AddRedAlerteMessage(Tr("NotEnoughResources"), true);

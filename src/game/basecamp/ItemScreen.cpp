@@ -7,6 +7,7 @@
 #include "game/basecamp/Basecamp.h"
 #include "game/basecamp/ButtonItemSelection.h"
 #include "game/catalogue/GameDatas.h"
+#include "game/core/SaveAndLoad.h"
 #include "game/text/Lang.h"
 
 namespace KQ {
@@ -150,6 +151,7 @@ bool ItemScreen::Pay(const Price& price) {
 }
 
 void ItemScreen::Buy() {
+    const auto action = SaveAndLoad::OneAction();  // the price and the item reach the disk together
     if (Items().IsOwned(SelectedId()) || !Pay(PriceOf(SelectedId()))) return;
     Items().Own(SelectedId());
     RebuildAllButtons();

@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "game/basecamp/DetailPanel.h"
 #include "game/catalogue/GameDatas.h"
+#include "game/core/SaveAndLoad.h"
 #include "game/run/SoundManager.h"
 #include "game/text/Lang.h"
 
@@ -107,6 +108,7 @@ void UpgradeScreen::PressBackFromUpgradeCategory() {
 }
 
 void UpgradeScreen::BuyUpgrade() {
+    const auto action = SaveAndLoad::OneAction();  // the price and the upgrade reach the disk together
     if (_selectedUpgradeId.empty() || !Pay(UpgradePrice(_selectedUpgradeId))) return;
     Install(_selectedUpgradeId);
     Select(SelectedId());

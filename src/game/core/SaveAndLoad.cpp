@@ -29,7 +29,7 @@ std::optional<T> SaveAndLoad::TryLoad(const std::string& identifier) {
     const std::optional<std::string>& text = Store().Read(identifier);
     if (!text) return std::nullopt;
     try {
-        return stored::FromJson<T>(stored::Json::parse(*text));
+        return stored::FromJson<T>(stored::Parse(*text));
     } catch (const std::exception& error) {
         if (_reported.insert(identifier).second) {
             Log::Error("the record \"{}\" does not parse: {}", identifier, error.what());
@@ -50,12 +50,18 @@ void SaveAndLoad::ReportIgnored(const std::string& identifier, const std::string
     if (_reported.insert(line).second) Log::Warning("{}", line);
 }
 
+platform::SaveStore::Group SaveAndLoad::OneAction() {
+    return platform::SaveStore::Group(Store());
+}
+
 std::optional<std::string> SaveAndLoad::TakeSaveTroubleNotice() {
     const char* key = nullptr;
     switch (Store().Trouble()) {
         case platform::SaveTrouble::None: return std::nullopt;
         case platform::SaveTrouble::DiskFull: key = "saveTroubleDiskFull"; break;
         case platform::SaveTrouble::FolderUnwritable: key = "saveTroubleUnwritable"; break;
+        case platform::SaveTrouble::FolderUnusable: key = "saveTroubleUnusable"; break;
+        case platform::SaveTrouble::WrongPassword: key = "saveTroubleWrongPassword"; break;
         case platform::SaveTrouble::Other: key = "saveTroubleOther"; break;
     }
     if (!_toldTroubles.insert(key).second) return std::nullopt;

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "game/core/Singleton.h"
+#include "platform/storage/SaveStore.h"
 
 namespace KQ {
 
@@ -43,6 +44,11 @@ public:
     template <class T>
     void Save(const std::string& identifier, const T& value);
     void Save(const std::string& identifier, const char* value) { Save(identifier, std::string(value)); }
+
+    /// What is saved while the returned group lives reaches the disk whole or not at all, when the last such group
+    /// ends: for the several records that one action of the player changes, which a kill between two of them would
+    /// otherwise leave half saved (a price paid for nothing, a win whose next mission stays locked).
+    [[nodiscard]] static platform::SaveStore::Group OneAction();
 
     /// The key of the text that tells the player why progress is not being saved, the first time that a reason
     /// comes up in this run; otherwise nothing.

@@ -58,6 +58,17 @@ void VisitFields(GameConfDatas& record, auto visit) {
     visit("_startResource_jerrycan", record._startResource_jerrycan);
 }
 
+/// Refuses a text of more keys than any record holds (the largest, "missionsWon", has one a mission), since the ordered
+/// map looks every key up among those before it: 100,000 keys would take seconds.
+inline Json Parse(const std::string& text) {
+    static constexpr size_t mostKeys = 10'000;
+    size_t keys = 0;
+    return Json::parse(text, [&keys](int, Json::parse_event_t event, const Json&) {
+        if (event == Json::parse_event_t::key && ++keys > mostKeys) engine::Fail("it has more than {} keys", mostKeys);
+        return true;
+    });
+}
+
 template <class T>
 concept Record = requires(T record) {
     VisitFields(record, [](const char*, auto&) {});

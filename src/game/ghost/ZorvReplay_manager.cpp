@@ -47,7 +47,8 @@ void ZorvReplay_manager::StartReplay() {
     StopRecording();
     tween::Kill(*_ghost);
     const std::string* unwritten = platform::GetServices().saveStore.Unwritten(GhostFileName());
-    ghostReplayList = unwritten ? DecodeGhost(*unwritten) : LoadGhost(GhostPath());
+    const bool onDisk = platform::GetServices().dataFolder.Unusable().empty();  // else it has said why, once
+    ghostReplayList = unwritten ? DecodeGhost(*unwritten) : onDisk ? LoadGhost(GhostPath()) : std::vector<GhostShot>();
     _ghost->SetActive(!ghostReplayList.empty());
     if (ghostReplayList.empty()) return;
     _ghost->SetWorldPose({ghostReplayList[0].posMark, ghostReplayList[0].rotMark});

@@ -32,6 +32,8 @@ int Points(float rate, auto amount) {
 }  // namespace
 
 void ScoreAndReward::SetRaceVictory() {
+    // The best time, its ghost, the win, the rewards and the missions that it opens reach the disk together.
+    const auto action = SaveAndLoad::OneAction();
     if (_averageFpsDuringGame) _averageFpsDuringGame->StopCount();
     _victoryScreen->SetActive(true);
     ComputeRaceTime();

@@ -30,6 +30,16 @@ constexpr TextRow Rows[] = {
         "Votre progression ne peut pas être enregistrée : le jeu n'a pas le droit d'écrire dans son dossier de données.<br><br>Vous pouvez continuer à jouer, à partir de ce qui était déjà enregistré. Ce que vous gagnez maintenant dure jusqu'à la fermeture du jeu.",
         "Tu progreso no se puede guardar: el juego no tiene permiso para escribir en su carpeta de datos.<br><br>Puedes seguir jugando, desde lo que ya estaba guardado. Lo que ganes ahora dura hasta que cierres el juego.",
         "Seu progresso não pode ser salvo: o jogo não tem permissão para gravar na sua pasta de dados.<br><br>Você pode continuar jogando, a partir do que já estava salvo. O que você ganhar agora dura até fechar o jogo."}},
+    {"saveTroubleUnusable", {
+        "Your progress cannot be loaded or saved: the game cannot open its data folder.<br><br>You can play on. What you win now lasts until you close the game.",
+        "Votre progression ne peut être ni chargée ni enregistrée : le jeu ne peut pas ouvrir son dossier de données.<br><br>Vous pouvez continuer à jouer. Ce que vous gagnez maintenant dure jusqu'à la fermeture du jeu.",
+        "Tu progreso no se puede cargar ni guardar: el juego no puede abrir su carpeta de datos.<br><br>Puedes seguir jugando. Lo que ganes ahora dura hasta que cierres el juego.",
+        "Seu progresso não pode ser carregado nem salvo: o jogo não consegue abrir sua pasta de dados.<br><br>Você pode continuar jogando. O que você ganhar agora dura até fechar o jogo."}},
+    {"saveTroubleWrongPassword", {
+        "Your saved progress is under another save password.<br><br>It is left as it is: start the game again with the right password to get it back. You can play on meanwhile; what you win now lasts until you close the game.",
+        "Votre progression est enregistrée sous un autre mot de passe.<br><br>Elle reste telle quelle : relancez le jeu avec le bon mot de passe pour la retrouver. Vous pouvez jouer en attendant ; ce que vous gagnez maintenant dure jusqu'à la fermeture du jeu.",
+        "Tu progreso está guardado con otra contraseña.<br><br>Se queda como está: vuelve a iniciar el juego con la contraseña correcta para recuperarlo. Mientras tanto puedes jugar; lo que ganes ahora dura hasta que cierres el juego.",
+        "Seu progresso está salvo com outra senha.<br><br>Ele fica como está: inicie o jogo de novo com a senha certa para recuperá-lo. Enquanto isso você pode jogar; o que você ganhar agora dura até fechar o jogo."}},
     {"saveTroubleOther", {
         "Your progress cannot be saved right now.<br><br>You can play on. Nothing is lost while the game stays open, and saving is tried again each time.",
         "Votre progression ne peut pas être enregistrée pour l'instant.<br><br>Vous pouvez continuer à jouer. Rien n'est perdu tant que le jeu reste ouvert, et l'enregistrement est retenté à chaque fois.",

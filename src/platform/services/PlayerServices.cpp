@@ -7,19 +7,15 @@
 
 namespace platform {
 
-LocalPlayerServices::LocalPlayerServices(std::string path)
-    : _path(std::move(path)), _boards(ReadJsonFile<decltype(_boards)>(_path)) {}
+LocalPlayerServices::LocalPlayerServices(SaveStore& store, std::string fileName)
+    : _store(store), _fileName(std::move(fileName)), _boards(ReadJsonFile<decltype(_boards)>(store, _fileName)) {}
 
 void LocalPlayerServices::ReportScore(const std::string& board, int score) {
     std::vector<int>& scores = _boards[board];
     scores.push_back(score);
     std::ranges::sort(scores, std::greater());
     scores.resize(std::min(scores.size(), ScoresPerBoard));
-    try {
-        WriteJsonFile(_path, _boards);
-    } catch (const std::exception& error) {
-        engine::Log::Warning("the scores are kept for this run, and written with the next one: {}", error.what());
-    }
+    WriteJsonFile(_store, _fileName, _boards);
 }
 
 std::vector<int> LocalPlayerServices::BestScores(const std::string& board) const {

@@ -7,6 +7,8 @@
 
 namespace platform {
 
+class SaveStore;
+
 /// Sign-in and leaderboards.
 class PlayerServices {
 public:
@@ -28,7 +30,8 @@ public:
     static constexpr const char* ScreenTemplate = "Services/LeaderboardScreen";
     static constexpr size_t ScoresPerBoard = 5;
 
-    explicit LocalPlayerServices(std::string path);
+    /// The scores are kept in the file `fileName` of the store, which outlasts this.
+    LocalPlayerServices(SaveStore& store, std::string fileName);
 
     void Authenticate(std::function<void(bool success)> done) override { done(true); }
     void ReportScore(const std::string& board, int score) override;
@@ -36,7 +39,8 @@ public:
     void ShowLeaderboards() override;
 
 private:
-    std::string _path;
+    SaveStore& _store;
+    std::string _fileName;
     std::map<std::string, std::vector<int>> _boards;
 };
 

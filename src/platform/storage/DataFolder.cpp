@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 
@@ -35,20 +36,28 @@ DataFolder::DataFolder(std::string path) : _path(std::move(path)) {
     std::filesystem::create_directories(_path, error);
     if (error) _unwritable = fmt::format("it cannot be created: {}", error.message());
 
-    // A folder that may only be read is still locked through the lock file that an earlier run left there, if any:
-    // a second copy then learns that the first holds it. Without that file, a copy that writes nothing harms nobody.
-    _lock = open(File(".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (_lock < 0 && _unwritable.empty()) _unwritable = std::strerror(errno);
-    if (_lock < 0) _lock = open(File(".lock").c_str(), O_RDONLY | O_CLOEXEC);
-    // The lock file may be writable in a folder that is not: each record is written beside the file it replaces.
-    if (_unwritable.empty() && faccessat(AT_FDCWD, _path.c_str(), W_OK, AT_EACCESS) != 0) {
+    // Room for the longest file name after the folder's own path.
+    constexpr size_t longestName = 255 + 16;
+    if (_path.size() + longestName >= PATH_MAX) {
+        _unusable = "its path is too long";
+    } else if (_lock = open(_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+               _lock < 0 || faccessat(AT_FDCWD, _path.c_str(), R_OK | X_OK, AT_EACCESS) != 0) {
+        _unusable = _unwritable.empty() ? std::strerror(errno) : _unwritable;
+    } else if (faccessat(AT_FDCWD, _path.c_str(), W_OK, AT_EACCESS) != 0) {
         _unwritable = std::strerror(errno);
     }
-    if (!_unwritable.empty()) {
+    if (!_unusable.empty()) {
+        _unwritable = _unusable;
+        engine::Log::Warning(
+            "the data folder {} cannot be used ({}): nothing is read from it or saved in it, and what "
+            "is saved lasts until the game ends",
+            _path, _unusable);
+    } else if (!_unwritable.empty()) {
         engine::Log::Warning(
             "the data folder {} cannot be written ({}): what is saved from now on lasts until the game ends", _path,
             _unwritable);
     }
+    // A folder that cannot be opened holds nothing that a second copy could overwrite.
     if (_lock < 0 || flock(_lock, LOCK_EX | LOCK_NB) == 0) return;
 
     const int reason = errno;

@@ -25,8 +25,9 @@ private:
 /// The folder of everything the game keeps between runs, held for this process alone.
 class DataFolder {
 public:
-    /// Creates the folder if need be. Throws if another copy of the game holds it. One that cannot be created or
-    /// written is still read: the game then plays on what it holds, and says why it cannot write.
+    /// Creates the folder if need be. Throws if another copy of the game holds it. One that cannot be written is still
+    /// read: the game then plays on what it holds, and says why it cannot write. One that cannot even be read, or is
+    /// no folder, is left alone: the game then plays in memory.
     explicit DataFolder(std::string path);
     ~DataFolder();
     DataFolder(const DataFolder&) = delete;
@@ -35,13 +36,18 @@ public:
     const std::string& Path() const { return _path; }
     /// Empty if the folder could be written when it was opened; otherwise why not.
     const std::string& Unwritable() const { return _unwritable; }
+    /// Empty if the folder could be read when it was opened; otherwise why not. It then cannot be written either.
+    const std::string& Unusable() const { return _unusable; }
     /// The path of a file in the folder. Throws on a name that is empty or could lead anywhere else.
     std::string File(std::string_view name) const;
 
 private:
     std::string _path;
     std::string _unwritable;
-    int _lock = -1;  ///< a file descriptor, so the lock ends with the process however that ends
+    std::string _unusable;
+    /// The folder itself, opened: a file descriptor, so that the lock ends with the process however that ends. The
+    /// folder is locked rather than a file in it, whose owner and rights could keep a copy from opening it.
+    int _lock = -1;
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include "engine/scene/Log.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/Journal.h"
 #include "platform/storage/RecordCipher.h"
 
 namespace platform {
@@ -14,6 +15,11 @@ namespace platform {
 using namespace engine;
 
 namespace {
+
+/// Enciphered with the password, it tells a record saved under another password from a damaged one.
+constexpr const char* PasswordCheck = ".passwordCheck";
+constexpr const char* PasswordCheckText = "Dustline";
+constexpr const char* Journal = ".journal";
 
 SaveTrouble TroubleOf(int code) {
     switch (code) {
@@ -29,6 +35,11 @@ SaveTrouble TroubleOf(int code) {
     }
 }
 
+SaveTrouble TroubleOf(const DataFolder& folder) {
+    if (!folder.Unusable().empty()) return SaveTrouble::FolderUnusable;
+    return folder.Unwritable().empty() ? SaveTrouble::None : SaveTrouble::FolderUnwritable;
+}
+
 }  // namespace
 
 std::string SavePassword() {
@@ -39,16 +50,50 @@ std::string SavePassword() {
 SaveStore::SaveStore(const DataFolder& folder, std::string password)
     : _folder(folder),
       _password(std::move(password)),
-      _trouble(folder.Unwritable().empty() ? SaveTrouble::None : SaveTrouble::FolderUnwritable) {}
+      _trouble(TroubleOf(folder)),
+      _writer(std::make_unique<DiskWriter>(folder.File(Journal))) {
+    if (folder.Unwritable().empty()) FinishWrites(folder.File(Journal));
+}
 
 SaveStore::~SaveStore() {
-    if (_writer) Flush();
+    if (!_writer) return;
+    Flush();
+    // A folder that cannot be written has said so already.
+    if (!_unsaved.empty() && (_trouble == SaveTrouble::DiskFull || _trouble == SaveTrouble::Other)) {
+        Log::Warning("{} records and files could not be saved before the game closed", _unsaved.size());
+    }
 }
 
 void SaveStore::SetEncoding(bool on) {
     if (on == _encoding) return;
     _encoding = on;
     std::erase_if(_known, [this](const auto& known) { return !_unsaved.contains(known.first); });
+    if (on) CheckPassword();
+}
+
+void SaveStore::CheckPassword() {
+    if (OffDisk()) return;
+    const std::optional<std::string> check = ReadFile(PasswordCheck);
+    if (!check) {
+        // A folder from before the check, or a new one: what it holds is read as before, and the check joins it.
+        if (_folder.Unwritable().empty()) {
+            _writer->Put({{PasswordCheck, _folder.File(PasswordCheck), ++_versions, PasswordCheckText, _password}});
+        }
+        return;
+    }
+    try {
+        if (DecodeRecord(*check, _password) == PasswordCheckText) return;
+    } catch (const std::exception&) {
+    }
+    Log::Warning(
+        "the records in {} were saved under another password: they are left as they are, and this run "
+        "lasts in memory",
+        _folder.Path());
+    _trouble = SaveTrouble::WrongPassword;
+}
+
+bool SaveStore::OffDisk() const {
+    return _trouble == SaveTrouble::WrongPassword || _trouble == SaveTrouble::FolderUnusable;
 }
 
 const std::optional<std::string>& SaveStore::Read(const std::string& identifier) {
@@ -73,6 +118,22 @@ const std::string* SaveStore::Unwritten(const std::string& identifier) {
     return unsaved != _unsaved.end() && unsaved->second.file ? &*unsaved->second.file : nullptr;
 }
 
+std::optional<std::string> SaveStore::ReadFile(const std::string& identifier) const {
+    const std::string path = _folder.File(identifier);
+    if (!_folder.Unusable().empty()) return std::nullopt;
+    try {
+        return platform::ReadFile(path);
+    } catch (const std::exception& error) {
+        Log::Warning("{} is damaged ({}); it is kept as {}", path, error.what(), SetAside(identifier));
+        return std::nullopt;
+    }
+}
+
+std::string SaveStore::SetAside(const std::string& identifier) const {
+    const std::string path = _folder.File(identifier);
+    return OffDisk() ? path : platform::SetAside(path);
+}
+
 SaveTrouble SaveStore::Trouble() {
     Collect();
     return _trouble;
@@ -84,66 +145,69 @@ size_t SaveStore::Unsaved() {
 }
 
 void SaveStore::Flush() {
-    do {
-        _writer->Flush();
-    } while (Collect());
+    _writer->Flush();
+    Collect();
 }
 
 void SaveStore::Keep(const std::string& identifier, std::optional<std::string> file) {
     Collect();
-    Pending& pending = _unsaved[identifier] = {std::move(file), ++_versions};
-    Send(identifier, pending);
+    _unsaved[identifier] = {std::move(file), ++_versions};
+    if (OffDisk()) return;
+    if (_groups > 0) {
+        _grouped.insert(identifier);
+    } else {
+        Send({identifier});
+    }
 }
 
-void SaveStore::Send(const std::string& identifier, const Pending& pending) {
-    const bool isRecord = !pending.file;
-    _writer->Put(identifier, _folder.File(identifier), pending.version,
-                 isRecord ? *_known.at(identifier) : *pending.file,
-                 _encoding && isRecord ? std::optional(_password) : std::nullopt);
+void SaveStore::CloseGroup() {
+    if (--_groups > 0 || _grouped.empty()) return;
+    Send(std::exchange(_grouped, {}));
 }
 
-bool SaveStore::Collect() {
-    bool taken = false;
+void SaveStore::Send(const std::set<std::string>& identifiers) {
+    std::vector<DiskWriter::File> files;
+    for (const std::string& identifier : identifiers) {
+        const Pending& pending = _unsaved.at(identifier);
+        const bool isRecord = !pending.file;
+        files.push_back({identifier, _folder.File(identifier), pending.version,
+                         isRecord ? *_known.at(identifier) : *pending.file,
+                         _encoding && isRecord ? std::optional(_password) : std::nullopt});
+    }
+    _writer->Put(std::move(files));
+}
+
+void SaveStore::Collect() {
     for (const DiskWriter::Outcome& outcome : _writer->TakeOutcomes()) {
-        const auto unsaved = _unsaved.find(outcome.key);
-        const bool latest = unsaved != _unsaved.end() && unsaved->second.version == outcome.version;
         if (outcome.error == 0) {
-            if (latest) _unsaved.erase(unsaved);
-            taken = true;
+            const auto unsaved = _unsaved.find(outcome.key);
+            if (unsaved != _unsaved.end() && unsaved->second.version == outcome.version) _unsaved.erase(unsaved);
+            // The disk takes nothing without all that it refused before.
+            if (_trouble != SaveTrouble::None && !OffDisk()) {
+                Log::Info("everything that was kept in memory is saved again");
+                _trouble = SaveTrouble::None;
+            }
             continue;
         }
-        if (latest) unsaved->second.refused = true;
         const SaveTrouble trouble = TroubleOf(outcome.error);
         if (trouble != _trouble) {
             Log::Warning("{}: what is saved stays in memory, and is saved again once the disk takes it",
                          outcome.message);
         }
-        _trouble = trouble;
+        if (!OffDisk()) _trouble = trouble;
     }
-    if (!taken) return false;
-
-    // The disk takes files again: those that it refused go once more.
-    bool sent = false;
-    for (auto& [identifier, pending] : _unsaved) {
-        if (!std::exchange(pending.refused, false)) continue;
-        Send(identifier, pending);
-        sent = true;
-    }
-    if (!sent && _trouble != SaveTrouble::None) {
-        Log::Info("everything that was kept in memory is saved again");
-        _trouble = SaveTrouble::None;
-    }
-    return sent;
 }
 
 std::optional<std::string> SaveStore::ReadFromDisk(const std::string& identifier) const {
     const std::string path = _folder.File(identifier);
+    if (OffDisk()) return std::nullopt;  // said once already, and what is there stays as it is
     try {
-        const std::optional<std::string> content = ReadFile(path);
+        const std::optional<std::string> content = platform::ReadFile(path);
         if (!content) Log::Info("nothing is stored under \"{}\" yet", identifier);
         return content && _encoding ? DecodeRecord(*content, _password) : content;
     } catch (const std::exception& error) {
-        Log::Error("the record \"{}\" cannot be read: {}. It is kept as {}", identifier, error.what(), SetAside(path));
+        Log::Error("the record \"{}\" cannot be read: {}. It is kept as {}", identifier, error.what(),
+                   SetAside(identifier));
         return std::nullopt;
     }
 }

@@ -72,7 +72,7 @@ TEST_F(BootTest, EnterShowsTheOverlayAndOpensTheBasecampOnce) {
 
 TEST_F(BootTest, AFailingStepIsLoggedUnderItsNumberAndTheChainGoesOn) {
     struct BrokenSignIn : platform::LocalPlayerServices {
-        BrokenSignIn() : LocalPlayerServices(platform::GetServices().dataFolder.File("boards")) {}
+        BrokenSignIn() : LocalPlayerServices(platform::GetServices().saveStore, "boards") {}
         void Authenticate(std::function<void(bool)>) override { throw std::runtime_error("no account"); }
     };
     platform::GetServices().playerServices = std::make_unique<BrokenSignIn>();

@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -20,7 +21,8 @@
 namespace KQ {
 namespace {
 
-enum class Damage { CutShort, RandomBytes, WrongValue };
+/// The last three put what is no record in the file's place.
+enum class Damage { CutShort, RandomBytes, WrongValue, Pipe, EndlessLink, Huge };
 
 /// Every file that a player has after winning the first mission.
 constexpr const char* StoredFiles[]{
@@ -91,8 +93,22 @@ std::string Damaged(const std::string& file, const std::string& content, Damage 
             return bytes;
         }
         case Damage::WrongValue: return WrongValue(file, content);
+        case Damage::Pipe:
+        case Damage::EndlessLink:
+        case Damage::Huge: break;
     }
     return content;
+}
+
+/// Puts the damaged file in the place of `path`.
+void PutDamaged(const std::string& path, const std::string& content, Damage damage) {
+    std::filesystem::remove(path);
+    switch (damage) {
+        case Damage::Pipe: ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); break;
+        case Damage::EndlessLink: std::filesystem::create_symlink("/dev/zero", path); break;
+        case Damage::Huge: platform::WriteFileAtomically(path, std::string(50 << 20, 'x')); break;
+        default: platform::WriteFileAtomically(path, Damaged(std::filesystem::path(path).filename(), content, damage));
+    }
 }
 
 /// What a file holds, deciphered if it is a record.
@@ -163,7 +179,11 @@ protected:
         std::map<std::string, std::string> files;
         for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
             const std::string name = entry.path().filename().string();
-            if (name != ".lock") files[name] = platform::ReadFile(entry.path().string()).value();
+            try {
+                files[name] = platform::ReadFile(entry.path().string()).value();
+            } catch (const std::exception&) {
+                files[name] = "(no file that can be read)";
+            }
         }
         return files;
     }
@@ -237,6 +257,63 @@ TEST_F(StoredRecordTest, AFullDiskKeepsTheRunInPlayAndTheNextSaveAfterSpaceIsFre
     EXPECT_FALSE(SeesText("saveTroubleDiskFull"));
 }
 
+TEST_F(StoredRecordTest, AGameClosedOnceThereIsRoomAgainKeepsWhatAFullDiskHeldBack) {
+    WinFirstMission();
+    float coins = 0;
+    {
+        const FullDisk full;
+        Hands().Tap("Missions");
+        test::Settle();
+        Hands().Wait(0.5f);
+        Hands().Tap("Message/Ok");
+        camper->Choose("1_1");
+        ASSERT_TRUE(camper->Launch());
+        playtest::MissionRun run(*session);
+        ASSERT_TRUE(run.Play());
+        camper->Return();
+        coins = Owned("coin");
+        test::Settle();
+        EXPECT_GT(platform::GetServices().saveStore.Unsaved(), 0);
+    }
+    session.reset();  // closed with room again, and nothing saved since
+    EXPECT_GT(test::TakeWarnings("File too large"), 0);
+
+    Restart();
+    camper->Arrive();
+    EXPECT_TRUE(State().IsMissionWon("1_1"));
+    EXPECT_TRUE(State().IsMissionOpen("1_2"));
+    EXPECT_EQ(Owned("coin"), coins);
+    EXPECT_EQ(Files().count("ReplayRaceRecord_1_1"), 1);
+}
+
+TEST_F(StoredRecordTest, AnotherPasswordCostsNothingAndIsSaidOnce) {
+    WinFirstMission();
+    const float coins = Owned("coin");
+    session.reset();
+    std::map<std::string, std::string> before = Files();
+    before.erase("analytics.jsonl");  // a log of events, which goes on
+
+    setenv("DUSTLINE_SAVE_PASSWORD", "swordfish", 1);
+    Restart();
+    camper->Arrive();
+    EXPECT_TRUE(SeesText("saveTroubleWrongPassword"));
+    EXPECT_FALSE(State().IsMissionWon("1_0")) << "played as a new player, in memory";
+    WinFirstMission();
+    EXPECT_FALSE(SeesText("saveTroubleWrongPassword")) << "only once";
+    session.reset();
+    unsetenv("DUSTLINE_SAVE_PASSWORD");
+    std::map<std::string, std::string> after = Files();
+    after.erase("analytics.jsonl");
+    EXPECT_EQ(after, before) << "nothing set aside or overwritten";
+    EXPECT_EQ(test::TakeWarnings("another password"), 1);
+
+    Restart();
+    camper->Arrive();
+    EXPECT_TRUE(State().IsMissionWon("1_0"));
+    EXPECT_EQ(Owned("coin"), coins);
+    EXPECT_FALSE(SeesText("saveTroubleWrongPassword"));
+}
+
 TEST_F(StoredRecordTest, AReadOnlyFolderIsPlayedFromAndThePlayerIsToldOnce) {
     WinFirstMission();
     session.reset();
@@ -265,6 +342,27 @@ TEST_F(StoredRecordTest, AReadOnlyFolderIsPlayedFromAndThePlayerIsToldOnce) {
     EXPECT_EQ(test::TakeWarnings("cannot be written"), 1);
     test::TakeWarnings("lasts for this run");
     test::TakeWarnings("the scores");
+}
+
+TEST_F(StoredRecordTest, AFileWhereTheFolderShouldBeIsSaidOnceAndTheGamePlaysInMemory) {
+    session.reset();
+    std::filesystem::remove_all(folder.Path());
+    platform::WriteFileAtomically(folder.Path(), "not a folder");
+    Restart();
+    camper->Arrive();
+    EXPECT_TRUE(SeesText("saveTroubleUnusable"));
+    Hands().Tap("Message/Ok");
+    camper->Choose("1_0");
+    ASSERT_TRUE(camper->Launch());
+    playtest::MissionRun run(*session);
+    ASSERT_TRUE(run.Play());
+    camper->Return();
+    EXPECT_TRUE(State().IsMissionWon("1_0"));
+    EXPECT_FALSE(SeesText("saveTroubleUnusable")) << "only once";
+    session.reset();
+    EXPECT_EQ(platform::ReadFile(folder.Path()), "not a folder");
+    EXPECT_EQ(test::TakeWarnings("cannot be used"), 1);
+    test::TakeWarnings("could not be written");
 }
 
 TEST_F(StoredRecordTest, ClosingTheGameInMidRideOrWhileItLoadsKeepsTheWin) {
@@ -296,7 +394,7 @@ TEST_P(DamagedRecordTest, TheGameStartsAndPlaysAndKeepsEveryOtherRecord) {
     session.reset();
     const std::map<std::string, std::string> before = Files();
     ASSERT_TRUE(before.contains(file)) << "the first mission leaves no " << file;
-    platform::WriteFileAtomically(folder.Path() + "/" + file, Damaged(file, before.at(file), damage));
+    PutDamaged(folder.Path() + "/" + file, before.at(file), damage);
 
     Restart();
     camper->Arrive();
@@ -321,7 +419,7 @@ TEST_P(DamagedRecordTest, TheGameStartsAndPlaysAndKeepsEveryOtherRecord) {
 }
 
 std::string CaseName(const testing::TestParamInfo<DamagedRecordTest::ParamType>& info) {
-    constexpr const char* Damages[]{"CutShort", "RandomBytes", "WrongValue"};
+    constexpr const char* Damages[]{"CutShort", "RandomBytes", "WrongValue", "Pipe", "EndlessLink", "Huge"};
     std::string name = std::get<0>(info.param);
     std::replace(name.begin(), name.end(), '.', '_');
     return name + "_" + Damages[static_cast<int>(std::get<1>(info.param))];
@@ -329,7 +427,8 @@ std::string CaseName(const testing::TestParamInfo<DamagedRecordTest::ParamType>&
 
 INSTANTIATE_TEST_SUITE_P(EachFile, DamagedRecordTest,
                          testing::Combine(testing::ValuesIn(StoredFiles),
-                                          testing::Values(Damage::CutShort, Damage::RandomBytes, Damage::WrongValue)),
+                                          testing::Values(Damage::CutShort, Damage::RandomBytes, Damage::WrongValue,
+                                                          Damage::Pipe, Damage::EndlessLink, Damage::Huge)),
                          CaseName);
 
 }  // namespace

@@ -49,5 +49,18 @@ TEST_F(SaveAndLoadTest, FloatsKeepTheirDigitsAndNonNumbersAreRefused) {
     EXPECT_EQ(Store().Load("time", 0.f), 61.3f);
 }
 
+TEST_F(SaveAndLoadTest, ARecordOfMoreKeysThanAnyRealOneIsRefusedUnreadRatherThanReadForSeconds) {
+    const auto keys = [](int count) {
+        std::string json = "{";
+        for (int key = 0; key < count; ++key) json += fmt::format("{}\"pickup{}\":true", key > 0 ? "," : "", key);
+        return json + "}";
+    };
+    PutRaw("unicIdOwnedList", keys(5'000));
+    PutRaw("eventAlreadyPoped", keys(100'000));
+    EXPECT_EQ(Store().Load("unicIdOwnedList", Table<bool>()).size(), 5'000);
+    EXPECT_EQ(Store().Load("eventAlreadyPoped", Table<bool>()).size(), 0);
+    EXPECT_EQ(test::TakeErrors("more than 10000 keys"), 1);
+}
+
 }  // namespace
 }  // namespace KQ

@@ -23,11 +23,19 @@ TEST(LocalAnalytics, WritesAJsonLinePerEventAndStaysWithinItsLimit) {
 }
 
 TEST(LocalPlayerServices, KeepsTheBestScoresOfEachBoardBetweenRuns) {
-    const TemporaryFolder folder;
-    const std::string path = folder.Path() + "/boards";
-    for (const int score : {30, 10, 70, 50, 20, 60, 40}) LocalPlayerServices(path).ReportScore("first", score);
-    EXPECT_THAT(LocalPlayerServices(path).BestScores("first"), testing::ElementsAre(70, 60, 50, 40, 30));
-    EXPECT_THAT(LocalPlayerServices(path).BestScores("second"), testing::IsEmpty());
+    const TemporaryFolder temporary;
+    const DataFolder folder(temporary.Path());
+    const auto run = [&](auto play) {
+        SaveStore store(folder, "password");
+        LocalPlayerServices services(store, "boards");
+        return play(services);
+    };
+    for (const int score : {30, 10, 70, 50, 20, 60, 40}) {
+        run([&](LocalPlayerServices& services) { return (services.ReportScore("first", score), 0); });
+    }
+    EXPECT_THAT(run([](auto& services) { return services.BestScores("first"); }),
+                testing::ElementsAre(70, 60, 50, 40, 30));
+    EXPECT_THAT(run([](auto& services) { return services.BestScores("second"); }), testing::IsEmpty());
 }
 
 }  // namespace
