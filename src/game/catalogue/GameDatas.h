@@ -162,8 +162,10 @@ public:
     /// A mission that needs ammunition needs more bullets than this.
     int GetAmmoMinimumForMissionWithWeapon() const { return 20; }
 
-    /// Whether a ride can have taken so many seconds. A stored time that cannot counts as absent.
-    static bool IsPossibleRaceTime(float seconds);
+    /// Whether a ride of the mission can have taken so many seconds: more than a tenth of its target time, which would
+    /// take ten times the speed that the target asks for, and at most a day. A stored time that cannot counts as
+    /// absent.
+    bool IsPossibleRaceTime(const std::string& missionId, float seconds) const;
     /// With a best time of 0 if none is stored.
     BestRaceReplay GetBestRaceReplay(const std::string& raceId) const;
     void RecordBestRaceReplay(const std::string& raceId, float time, int replayDatas);

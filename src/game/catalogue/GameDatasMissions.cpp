@@ -8,6 +8,7 @@ namespace {
 constexpr int CoinReward = 10;
 constexpr int KeyReward = 1;
 constexpr float LongestRide = 24 * 60 * 60;  // seconds
+constexpr float FastestShareOfTarget = 0.1f;
 
 struct StoryRow {
     const char* id;
@@ -139,8 +140,10 @@ void GameDatas::SetupTutorialIllustrationAndStory() {
     _tutorialIllustrationAndStory["tutoRacing_catchMetro"] = "help";
 }
 
-bool GameDatas::IsPossibleRaceTime(float seconds) {
-    return seconds > 0 && seconds <= LongestRide;  // false for NaN
+bool GameDatas::IsPossibleRaceTime(const std::string& missionId, float seconds) const {
+    const Mission* mission = GetMissionDatas(missionId);
+    const float fastest = mission ? FastestShareOfTarget * static_cast<float>(mission->m_objectiveTimeMax) : 0;
+    return seconds > 0 && seconds >= fastest && seconds <= LongestRide;  // false for NaN
 }
 
 BestRaceReplay GameDatas::GetBestRaceReplay(const std::string& raceId) const {

@@ -48,13 +48,14 @@ std::optional<MissionNote> Usable(const MissionNote& note, const std::string& /*
 }
 
 /// A win stays a win: of its fields, only one out of range counts as absent.
-std::optional<MissionsWon> Usable(MissionsWon won, const std::string& /*missionId*/, const Report& report) {
+std::optional<MissionsWon> Usable(MissionsWon won, const std::string& missionId, const Report& report) {
     const auto keep = [&](auto& field, bool isSound, std::string_view what) {
         if (isSound) return;
         report(what);
         field = {};
     };
-    keep(won.m_bestScore, won.m_bestScore == 0 || GameDatas::IsPossibleRaceTime(won.m_bestScore), "the best time");
+    keep(won.m_bestScore, won.m_bestScore == 0 || GameDatas::Instance().IsPossibleRaceTime(missionId, won.m_bestScore),
+         "the best time");
     keep(won.m_starWon, won.m_starWon >= 0 && won.m_starWon <= MostStars, "the stars");
     keep(won.m_keyCollected, won.m_keyCollected >= 0, "the keys");
     keep(won.m_gemCollected, won.m_gemCollected >= 0, "the gems");
@@ -80,9 +81,12 @@ Table<Row> LoadByMission(const char* identifier) {
 }
 
 /// The better of two best times, of which one that no ride can take, or none (0), counts as absent.
-float BetterTime(float stored, float offered) {
-    if (!GameDatas::IsPossibleRaceTime(offered)) return GameDatas::IsPossibleRaceTime(stored) ? stored : 0;
-    return GameDatas::IsPossibleRaceTime(stored) ? std::min(stored, offered) : offered;
+float BetterTime(const std::string& missionId, float stored, float offered) {
+    const auto possible = [&missionId](float time) {
+        return GameDatas::Instance().IsPossibleRaceTime(missionId, time);
+    };
+    if (!possible(offered)) return possible(stored) ? stored : 0;
+    return possible(stored) ? std::min(stored, offered) : offered;
 }
 
 }  // namespace
@@ -157,7 +161,7 @@ void GameSession::SetMissionProgressionLastPosition() {
 void GameSession::AddMissionsWon(const MissionsWon& missionWon) {
     MissionsWon& best = _missionsWonList.try_emplace(missionWon.m_ref, MissionsWon{missionWon.m_ref}).first.value();
     // A time that no ride can take never stands for the best.
-    best.m_bestScore = BetterTime(best.m_bestScore, missionWon.m_bestScore);
+    best.m_bestScore = BetterTime(missionWon.m_ref, best.m_bestScore, missionWon.m_bestScore);
     best.m_keyCollected = std::max(best.m_keyCollected, missionWon.m_keyCollected);
     best.m_gemCollected = std::max(best.m_gemCollected, missionWon.m_gemCollected);
     best.m_starWon = std::max(best.m_starWon, missionWon.m_starWon);

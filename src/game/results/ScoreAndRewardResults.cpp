@@ -51,7 +51,7 @@ void ScoreAndReward::ComputeRaceTime() {
     _run._finalRaceTime = _timerRace->GetFinalTime();
     const float stored = SaveAndLoad::Instance().Load(record, 0.f);
     // One that no ride can take counts as absent, rather than as a best that nothing beats.
-    _run._bestRaceTime = GameDatas::IsPossibleRaceTime(stored) ? stored : 0;
+    _run._bestRaceTime = GameDatas::Instance().IsPossibleRaceTime(_missionDatas->m_ref, stored) ? stored : 0;
     if (_run._bestRaceTime != 0 && _run._bestRaceTime <= _run._finalRaceTime) return;
     _run._bestRaceTime = _run._finalRaceTime;
     SaveAndLoad::Instance().Save(record, _run._bestRaceTime);

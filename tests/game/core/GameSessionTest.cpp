@@ -168,6 +168,7 @@ TEST_F(GameSessionTest, ABestTimeThatNoRideTakesIsNoBestAndReplacesNone) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     Session().AddMissionsWon({"1_0", 54, 0, 1, 3});
     Session().AddMissionsWon({"1_0", -1e9f, 0, 1, 2});
+    Session().AddMissionsWon({"1_0", 7, 0, 1, 2});  // a tenth of the target time is 7.2 s
     Session().AddMissionsWon({"1_1", nan, 0, 1, 2});
     EXPECT_EQ(Session().GetMissionWon("1_0").m_bestScore, 54);
     EXPECT_EQ(Session().GetMissionWon("1_1").m_bestScore, 0);

@@ -71,14 +71,19 @@ TEST_F(ScoreAndRewardTest, ACleanRunWinsThreeStarsItsRewardsAndTheNextMission) {
     EXPECT_FALSE(Results()._bonusNotice->IsActiveSelf());
 }
 
-TEST_F(ScoreAndRewardTest, AStoredBestTimeThatNoRideTakesGivesWayToTheRide) {
-    SaveAndLoad::Instance().Save("bestRaceTime_1_0", -1e9f);
+class ImpossibleBestTime : public ScoreAndRewardTest, public testing::WithParamInterface<float> {};
+
+TEST_P(ImpossibleBestTime, GivesWayToTheRide) {
+    SaveAndLoad::Instance().Save("bestRaceTime_1_0", GetParam());
     BeginDrill({.features = SixCoins});
     drill::Finish(player);
     const float time = Results().GetFinalRaceTime();
     EXPECT_EQ(SaveAndLoad::Instance().Load("bestRaceTime_1_0", 0.f), time);
     EXPECT_EQ(State().GetMissionWon("1_0").m_bestScore, time);
 }
+
+// Below zero, and 7 s where the target is 72 s.
+INSTANTIATE_TEST_SUITE_P(, ImpossibleBestTime, testing::Values(-1e9f, 7.f));
 
 TEST_F(ScoreAndRewardTest, AWorseReplayLosesStarsButKeepsTheRecordsAndGrantsNoGems) {
     Configure({._lastCheckpointSpawnCrashLimit = -1});
