@@ -1,7 +1,10 @@
 #include "platform/storage/SaveStore.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <utility>
 
 #include "engine/scene/Log.h"
@@ -85,11 +88,32 @@ void SaveStore::CheckPassword() {
         if (DecodeRecord(*check, _password) == PasswordCheckText) return;
     } catch (const std::exception&) {
     }
+    // Mends a damaged check that kept every later run in memory: the records themselves say which password is theirs.
+    if (HoldsARecordOfThisPassword()) {
+        Log::Warning("{} is damaged, and is written again", _folder.File(PasswordCheck));
+        _writer->Put({{PasswordCheck, _folder.File(PasswordCheck), ++_versions, PasswordCheckText, _password}});
+        return;
+    }
     Log::Warning(
         "the records in {} were saved under another password: they are left as they are, and this run "
         "lasts in memory",
         _folder.Path());
     _trouble = SaveTrouble::WrongPassword;
+}
+
+bool SaveStore::HoldsARecordOfThisPassword() const {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(_folder.Path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with('.')) continue;
+        try {
+            const std::optional<std::string> content = platform::ReadFile(entry.path().string());
+            // A wrong key rarely leaves a valid padding, and never text that parses.
+            if (content && nlohmann::json::accept(DecodeRecord(*content, _password))) return true;
+        } catch (const std::exception&) {
+        }
+    }
+    return false;
 }
 
 bool SaveStore::OffDisk() const {

@@ -82,6 +82,8 @@ private:
 
     std::optional<std::string> ReadFromDisk(const std::string& identifier) const;
     void CheckPassword();
+    /// Whether any file of the folder deciphers, under the password, to a record.
+    bool HoldsARecordOfThisPassword() const;
     /// Whether the disk is to be left alone for the rest of the run.
     bool OffDisk() const;
     void Keep(const std::string& identifier, std::optional<std::string> file);

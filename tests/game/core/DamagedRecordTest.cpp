@@ -26,27 +26,17 @@ enum class Damage { CutShort, RandomBytes, WrongValue, Pipe, EndlessLink, Huge }
 
 /// Every file that a player has after winning the first mission.
 constexpr const char* StoredFiles[]{
-    "BestRaceReplay_1_0",
-    "MissionsNotes",
-    "ReplayRaceRecord_1_0",
-    "SessionPlayer",
-    "analytics.jsonl",
-    "bestRaceTime_1_0",
-    "lastMissionOpened",
-    "leaderboards.json",
-    "missionProgressionLastPosition",
-    "missionsOpen",
-    "missionsWon",
-    "ownedBikes",
-    "ownedSuits",
-    "ownedWeapons",
-    "preferences.json",
-    "recordedFpsSetting",
-    "recordedQualitySetting",
-    "resources",
-    "selectedSuit",
-    "totalMass",
-    "tutorialCategory_suit",
+    ".passwordCheck",     "BestRaceReplay_1_0",
+    "MissionsNotes",      "ReplayRaceRecord_1_0",
+    "SessionPlayer",      "analytics.jsonl",
+    "bestRaceTime_1_0",   "lastMissionOpened",
+    "leaderboards.json",  "missionProgressionLastPosition",
+    "missionsOpen",       "missionsWon",
+    "ownedBikes",         "ownedSuits",
+    "ownedWeapons",       "preferences.json",
+    "recordedFpsSetting", "recordedQualitySetting",
+    "resources",          "selectedSuit",
+    "totalMass",          "tutorialCategory_suit",
 };
 
 /// Files that every start of the game writes anew, and the tutorial that goes on at each visit of the basecamp.

@@ -290,6 +290,23 @@ TEST_F(SaveStoreTest, AFolderFromBeforeThePasswordCheckIsReadAndGetsOne) {
     test::TakeWarnings("another password");
 }
 
+TEST_F(SaveStoreTest, ADamagedPasswordCheckIsWrittenAgainWhereTheRecordsAreOfThisPassword) {
+    Open().Write("rank", "3");
+    std::string check = ReadFile(folder.File(".passwordCheck")).value();
+    check.back() ^= 1;  // as a bad sector leaves it
+    WriteFileAtomically(folder.File(".passwordCheck"), check);
+    {
+        SaveStore store = Open();
+        EXPECT_EQ(store.Trouble(), SaveTrouble::None);
+        EXPECT_EQ(store.Read("rank"), "3");
+        store.Write("rank", "4");
+    }
+    EXPECT_EQ(test::TakeWarnings("is damaged, and is written again"), 1);
+    EXPECT_EQ(Open().Read("rank"), "4");
+    EXPECT_EQ(Open("swordfish").Trouble(), SaveTrouble::WrongPassword) << "the check holds again";
+    EXPECT_EQ(test::TakeWarnings("another password"), 1);
+}
+
 TEST_F(SaveStoreTest, WhatIsNoRegularFileOfAFewMegabytesIsADamagedRecordAndNothingWaitsForIt) {
     const auto make = std::map<std::string, std::function<void(const std::string&)>>{
         {"pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
