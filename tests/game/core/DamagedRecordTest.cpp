@@ -1,6 +1,4 @@
 #include <nlohmann/json.hpp>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +13,7 @@
 #include "platform/storage/SaveStore.h"
 #include "playtest/rider/MissionRun.h"
 #include "support/BasecampTest.h"
+#include "support/FullDisk.h"
 #include "support/InstallTest.h"
 #include "support/TestLog.h"
 
@@ -110,27 +109,6 @@ std::string Readable(const std::string& content) {
     }
 }
 
-/// Files can grow by no byte while it lasts, as on a full disk.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &_usual);
-        _handler = signal(SIGXFSZ, SIG_IGN);
-        const rlimit full{0, _usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &_usual);
-        signal(SIGXFSZ, _handler);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-private:
-    rlimit _usual{};
-    sighandler_t _handler{};
-};
-
 /// Takes the rights of a user who may not write in folders of others, which root always may.
 class AsAnotherUser {
 public:
@@ -187,7 +165,7 @@ TEST_F(StoredRecordTest, AFullDiskLosesNothingThatWasStored) {
     const std::map<std::string, std::string> before = Files();
 
     {
-        const FullDisk full;
+        const test::FullDisk full;
         engine::RandomGenerator dice(5);
         for (int tap = 0; tap < 400; ++tap) {
             const std::vector<engine::Ref<engine::Control>> buttons = engine::Inspection::ReachableControls();
@@ -213,7 +191,7 @@ TEST_F(StoredRecordTest, AFullDiskKeepsTheRunInPlayAndTheNextSaveAfterSpaceIsFre
     WinFirstMission();
     float coins = 0;
     {
-        const FullDisk full;
+        const test::FullDisk full;
         Hands().Tap("Missions");
         test::Settle();
         Hands().Wait(0.5f);
@@ -251,7 +229,7 @@ TEST_F(StoredRecordTest, AGameClosedOnceThereIsRoomAgainKeepsWhatAFullDiskHeldBa
     WinFirstMission();
     float coins = 0;
     {
-        const FullDisk full;
+        const test::FullDisk full;
         Hands().Tap("Missions");
         test::Settle();
         Hands().Wait(0.5f);

@@ -17,6 +17,7 @@
 #include "platform/storage/Preferences.h"
 #include "platform/storage/RecordCipher.h"
 #include "platform/storage/SaveStore.h"
+#include "support/FullDisk.h"
 #include "support/TestLog.h"
 
 namespace platform {
@@ -160,33 +161,12 @@ TEST_F(SaveStoreTest, AFullDiskLeavesTheOldRecordOnDiskAndTheNewInMemoryUntilThe
     EXPECT_EQ(ReadFile(folder.File("ghost")), std::string(40, 'g')) << "a file is stored as it is";
 }
 
-/// Files can grow by no byte while it lasts, as on a full disk.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &_usual);
-        _handler = signal(SIGXFSZ, SIG_IGN);
-        const rlimit full{0, _usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &_usual);
-        signal(SIGXFSZ, _handler);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-private:
-    rlimit _usual{};
-    sighandler_t _handler{};
-};
-
 TEST_F(SaveStoreTest, WhatAFullDiskHeldBackIsWrittenWhenTheStoreEndsAtTheLatest) {
     {
         SaveStore store = Open();
         Preferences preferences(store, "preferences.json");
         {
-            const FullDisk full;
+            const test::FullDisk full;
             store.Write("rank", "2");
             preferences.SetString("lang", "fr");
             store.Flush();
