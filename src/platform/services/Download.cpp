@@ -1,22 +1,17 @@
 #include "platform/services/Download.h"
 
 #include <curl/curl.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <memory>
 #include <optional>
 
 #include "engine/scene/Log.h"
+#include "platform/storage/Files.h"
 
 namespace platform {
 namespace {
 
 using engine::Fail;
-using Clock = std::chrono::steady_clock;
 
 constexpr int StopCheckMilliseconds = 20;
 constexpr long MostRedirects = 3;
@@ -66,43 +61,15 @@ std::optional<std::string> FilePath(const std::string& url) {
     return path ? path : "";
 }
 
-struct FileDescriptor {
-    int number;
-    ~FileDescriptor() {
-        if (number >= 0) close(number);
-    }
-};
-
-/// Under the same limits as a transfer. The transfer's own reading of files would wait for good on a named pipe.
-std::string ReadRegularFile(const std::string& path, const DownloadLimits& limits, const std::stop_token& stop) {
-    const Clock::time_point deadline = Clock::now() + limits.time;
-    // Not blocking, so that a named pipe with no writer cannot hold the open.
-    const FileDescriptor file{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
-    if (file.number < 0) Fail("cannot open {}: {}", path, std::strerror(errno));
-
-    struct stat status {};
-    if (fstat(file.number, &status) != 0 || !S_ISREG(status.st_mode)) Fail("{} is not a regular file", path);
-    if (static_cast<size_t>(status.st_size) > limits.bytes) Fail("the answer is longer than {} bytes", limits.bytes);
-
-    std::string body;
-    char chunk[4096];
-    while (true) {
-        if (stop.stop_requested()) Fail("the game is ending");
-        if (Clock::now() > deadline) Fail("{} was not read within {} ms", path, limits.time.count());
-        const ssize_t count = read(file.number, chunk, sizeof chunk);
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) Fail("cannot read {}: {}", path, std::strerror(errno));
-        if (count == 0) return body;
-        // It may have grown since it was measured.
-        if (body.size() + count > limits.bytes) Fail("the answer is longer than {} bytes", limits.bytes);
-        body.append(chunk, count);
-    }
-}
-
 }  // namespace
 
 Reply Download(const std::string& url, const DownloadLimits& limits, const std::stop_token& stop) {
-    if (const std::optional<std::string> path = FilePath(url)) return {.body = ReadRegularFile(*path, limits, stop)};
+    // The transfer's own reading of files would wait for good on a named pipe.
+    if (const std::optional<std::string> path = FilePath(url)) {
+        std::optional<std::string> body = ReadFile(*path, limits.bytes);
+        if (!body) Fail("there is no file {}", *path);
+        return {.body = std::move(*body)};
+    }
 
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> owner(curl_easy_init(), curl_easy_cleanup);
     CURL* transfer = owner.get();

@@ -33,7 +33,7 @@ private:
 
 }  // namespace
 
-std::optional<std::string> ReadFile(const std::string& path) {
+std::optional<std::string> ReadFile(const std::string& path, size_t most) {
     // Not blocking, so that a pipe in the file's place cannot hold the game; only a regular file is read after that.
     const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.Get() < 0 && errno == ENOENT) return std::nullopt;
@@ -42,22 +42,20 @@ std::optional<std::string> ReadFile(const std::string& path) {
         engine::Fail("cannot read {}: {}", path, std::strerror(errno));
     }
     if (!S_ISREG(status.st_mode)) engine::Fail("cannot read {}: it is no regular file", path);
-    if (size_t(status.st_size) > MaxFileSize) {
-        engine::Fail("cannot read {}: at {} bytes, it is larger than any file of the game", path, status.st_size);
-    }
+    if (size_t(status.st_size) > most) engine::Fail("cannot read {}: it is longer than {} bytes", path, most);
 
     // Up to one byte more than the limit, for a file that grows meanwhile.
     std::string content(size_t(status.st_size) + 1, '\0');
     size_t size = 0;
-    while (size <= MaxFileSize) {
-        if (size == content.size()) content.resize(std::min(2 * size, MaxFileSize + 1));
+    while (size <= most) {
+        if (size == content.size()) content.resize(std::min(2 * size, most + 1));
         const ssize_t count = read(file.Get(), content.data() + size, content.size() - size);
         if (count < 0 && errno == EINTR) continue;
         if (count < 0) engine::Fail("cannot read {}: {}", path, std::strerror(errno));
         if (count == 0) break;
         size += size_t(count);
     }
-    if (size > MaxFileSize) engine::Fail("cannot read {}: it is larger than any file of the game", path);
+    if (size > most) engine::Fail("cannot read {}: it is longer than {} bytes", path, most);
     content.resize(size);
     return content;
 }

@@ -15,8 +15,8 @@ namespace platform {
 constexpr size_t MaxFileSize = 4 << 20;
 
 /// The whole file, or nothing if there is none. Throws if it is there but cannot be read, or is no regular file, or is
-/// larger than MaxFileSize; never waits for a pipe or device.
-std::optional<std::string> ReadFile(const std::string& path);
+/// larger than `most` bytes; never waits for a pipe or device.
+std::optional<std::string> ReadFile(const std::string& path, size_t most = MaxFileSize);
 
 /// A file that the system would not take; `code` is its errno.
 struct WriteError : std::runtime_error {

@@ -155,6 +155,29 @@ protected:
         }
         return files;
     }
+
+    /// Wins the second mission while the disk takes nothing, and returns the coins owned then.
+    float WinSecondMissionOnAFullDisk() {
+        const test::FullDisk full;
+        Hands().Tap("Missions");
+        test::Settle();
+        Hands().Wait(0.5f);
+        EXPECT_TRUE(SeesText("saveTroubleDiskFull")) << "the player is told";
+        Hands().Tap("Message/Ok");
+
+        camper->Choose("1_1");
+        EXPECT_TRUE(camper->Launch()) << "Go does nothing on a full disk";
+        playtest::MissionRun run(*session);
+        EXPECT_TRUE(run.Play());
+        EXPECT_FALSE(SeesText("saveTroubleDiskFull")) << "only once";
+        camper->Return();
+        EXPECT_TRUE(State().IsMissionWon("1_1"));
+        EXPECT_TRUE(State().IsMissionOpen("1_2"));
+        test::Settle();
+        EXPECT_GT(platform::GetServices().saveStore.Unsaved(), 0);
+        EXPECT_EQ(Files().count("ReplayRaceRecord_1_1"), 0);
+        return Owned("coin");
+    }
 };
 
 class DamagedRecordTest : public StoredRecordTest,
@@ -189,28 +212,7 @@ TEST_F(StoredRecordTest, AFullDiskLosesNothingThatWasStored) {
 
 TEST_F(StoredRecordTest, AFullDiskKeepsTheRunInPlayAndTheNextSaveAfterSpaceIsFreedStoresIt) {
     WinFirstMission();
-    float coins = 0;
-    {
-        const test::FullDisk full;
-        Hands().Tap("Missions");
-        test::Settle();
-        Hands().Wait(0.5f);
-        EXPECT_TRUE(SeesText("saveTroubleDiskFull")) << "the player is told";
-        Hands().Tap("Message/Ok");
-
-        camper->Choose("1_1");
-        ASSERT_TRUE(camper->Launch()) << "Go does nothing on a full disk";
-        playtest::MissionRun run(*session);
-        ASSERT_TRUE(run.Play());
-        EXPECT_FALSE(SeesText("saveTroubleDiskFull")) << "only once";
-        camper->Return();
-        EXPECT_TRUE(State().IsMissionWon("1_1"));
-        EXPECT_TRUE(State().IsMissionOpen("1_2"));
-        coins = Owned("coin");
-        test::Settle();
-        EXPECT_GT(platform::GetServices().saveStore.Unsaved(), 0);
-        EXPECT_EQ(Files().count("ReplayRaceRecord_1_1"), 0);
-    }
+    const float coins = WinSecondMissionOnAFullDisk();
     EXPECT_GT(test::TakeWarnings("File too large"), 0);
 
     camper->Choose("1_2");  // with room on the disk again
@@ -227,22 +229,7 @@ TEST_F(StoredRecordTest, AFullDiskKeepsTheRunInPlayAndTheNextSaveAfterSpaceIsFre
 
 TEST_F(StoredRecordTest, AGameClosedOnceThereIsRoomAgainKeepsWhatAFullDiskHeldBack) {
     WinFirstMission();
-    float coins = 0;
-    {
-        const test::FullDisk full;
-        Hands().Tap("Missions");
-        test::Settle();
-        Hands().Wait(0.5f);
-        Hands().Tap("Message/Ok");
-        camper->Choose("1_1");
-        ASSERT_TRUE(camper->Launch());
-        playtest::MissionRun run(*session);
-        ASSERT_TRUE(run.Play());
-        camper->Return();
-        coins = Owned("coin");
-        test::Settle();
-        EXPECT_GT(platform::GetServices().saveStore.Unsaved(), 0);
-    }
+    const float coins = WinSecondMissionOnAFullDisk();
     session.reset();  // closed with room again, and nothing saved since
     EXPECT_GT(test::TakeWarnings("File too large"), 0);
 
